@@ -1,0 +1,34 @@
+#include <cstdlib>
+#include <string>
+
+#include "platform/api/shell.h"
+#include "platform/crt/utf.h"
+
+namespace {
+
+// The user's data folder as the desktop names it: $XDG_DATA_HOME when it is
+// an absolute path, else $HOME/.local/share.
+std::string LocalDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] != '/') return {};
+  std::string folder = home;
+  if (folder.back() != '/') folder += '/';
+  return folder + ".local/share";
+}
+
+}  // namespace
+
+HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD flags, LPWSTR path) {
+  if (path == nullptr || (folder & 0xFF) != CSIDL_LOCAL_APPDATA || flags > 1) return E_INVALIDARG;
+  path[0] = u'\0';
+  std::string found = LocalDataFolder();
+  while (found.size() > 1 && found.back() == '/') found.pop_back();
+  if (found.empty()) return E_FAIL;
+  const std::u16string wide = crt::Utf16FromUtf8(found);
+  if (wide.size() >= MAX_PATH) return E_FAIL;
+  wide.copy(path, wide.size());
+  path[wide.size()] = u'\0';
+  return S_OK;
+}
