@@ -40,7 +40,8 @@ void StatusLine(benchmark::State& state) {
   BackBuffer back;
   VexaUtility::FontSpec font("Lucida Console", 16);
   for (auto _ : state) {
-    back.drawing.DrawString(10, 2, 0, 0, "Score: 001250    Lives: 3    Level: 4", 0xFFFFFF, &font, 0);
+    back.drawing.DrawString(10, 2, 0, 0, "Score: 001250    Lives: 3    Level: 4", 0xFFFFFF, &font,
+                            0);
   }
 }
 BENCHMARK(StatusLine);

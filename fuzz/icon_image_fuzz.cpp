@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gdi::IconImage image;
   image.width = -1;
   if (gdi::DecodeIconImage(bytes, image) == gdi::IconImageResult::Ok) {
-    const bool sides = image.width >= 1 && image.width <= gdi::kMaxIconSide &&
-                       image.height >= 1 && image.height <= gdi::kMaxIconSide;
+    const bool sides = image.width >= 1 && image.width <= gdi::kMaxIconSide && image.height >= 1 &&
+                       image.height <= gdi::kMaxIconSide;
     if (!sides || image.argb.size() != static_cast<std::size_t>(image.width) * image.height) {
       std::abort();
     }

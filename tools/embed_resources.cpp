@@ -46,7 +46,9 @@ bool ReadFile(const std::string& path, Bytes& bytes) {
   return true;
 }
 
-unsigned Word(const Bytes& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+unsigned Word(const Bytes& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
 std::uint32_t Dword(const Bytes& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24);
 }
@@ -87,8 +89,8 @@ bool AddIconGroup(int groupId, const std::string& path, std::vector<Resource>& o
     const int imageId = static_cast<int>(i) + 1;
     group.data.insert(group.data.end(), file.begin() + entry, file.begin() + entry + 12);
     PutWord(group.data, imageId);
-    out.push_back(Resource{"", kRtIcon, imageId, Bytes(file.begin() + offset,
-                                                       file.begin() + offset + size)});
+    out.push_back(
+        Resource{"", kRtIcon, imageId, Bytes(file.begin() + offset, file.begin() + offset + size)});
   }
   out.push_back(std::move(group));
   return true;
@@ -130,7 +132,9 @@ void Write(const Block& block, Bytes& b) {
   SetWord(b, start, static_cast<unsigned>(b.size() - start));
 }
 
-std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Wide(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
 Block TextBlock(const std::string& key, const std::string& text) {
   Block s{Wide(key), {}, static_cast<unsigned>(text.size() + 1), 1, {}};
@@ -176,8 +180,7 @@ bool AddVersion(int id, const std::string& path, std::vector<Resource>& out) {
     if (name == "FileVersion" && !(haveFile = ParseVersion(value, fileHigh, fileLow))) {
       return Fail(path + ": FileVersion is not a.b.c.d");
     }
-    if (name == "ProductVersion" &&
-        !(haveProduct = ParseVersion(value, productHigh, productLow))) {
+    if (name == "ProductVersion" && !(haveProduct = ParseVersion(value, productHigh, productLow))) {
       return Fail(path + ": ProductVersion is not a.b.c.d");
     }
     table.children.push_back(TextBlock(name, value));

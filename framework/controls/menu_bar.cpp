@@ -5,7 +5,9 @@
 
 namespace VexaUtility {
 
-MenuBar::MenuBar() : Child(nullptr) { typeName = "menubar"; }
+MenuBar::MenuBar() : Child(nullptr) {
+  typeName = "menubar";
+}
 
 void MenuBar::Create() {
   if (created || parent == nullptr || parent->hwnd == nullptr) return;

@@ -31,7 +31,8 @@ void SubMenu::Create() {
   HMENU parentMenu = ParentMenuHandle();
   if (parentMenu == nullptr) return;
   if (children.empty()) {
-    AppendMenuW(parentMenu, itemFlags, static_cast<UINT_PTR>(id), text.empty() ? nullptr : text.c_str());
+    AppendMenuW(parentMenu, itemFlags, static_cast<UINT_PTR>(id),
+                text.empty() ? nullptr : text.c_str());
     if (checkable) {
       CheckMenuItem(parentMenu, static_cast<UINT>(id), checkMark ? MF_CHECKED : MF_UNCHECKED);
     }

@@ -50,7 +50,8 @@ void TextBox::ApplyStyle() {
   }
   SendMessageW(hwnd, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
   SendMessageW(hwnd, EM_SETPASSWORDCHAR, password ? '*' : 0, 0);
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 }  // namespace VexaUtility

@@ -16,7 +16,7 @@ class TextBox : public Child {
   bool vScroll = false;
   bool readOnly = false;
   bool numbersOnly = false;
-  bool password = false;  // applied by ApplyStyle only
+  bool password = false;   // applied by ApplyStyle only
   bool lowerCase = false;  // ignored when upperCase is set
   bool upperCase = false;
   bool alignRight = false;

@@ -47,9 +47,13 @@ void ReleaseKeyedCopy(HDC source, HGDIOBJ previousSource, HDC maskContext, HGDIO
 
 Drawing::Drawing(GUIElement* owner) : owner(owner) {}
 
-Drawing::~Drawing() { EndDraw(); }
+Drawing::~Drawing() {
+  EndDraw();
+}
 
-void Drawing::OnGdiError() { lastGdiError = GetLastError(); }
+void Drawing::OnGdiError() {
+  lastGdiError = GetLastError();
+}
 
 void Drawing::AttachDc(HDC context) {
   if (dc != nullptr && ownsDc) EndDraw();
@@ -83,7 +87,9 @@ void Drawing::EndDraw() {
   dc = nullptr;
 }
 
-COLORREF Drawing::PixelAt(int x, int y) { return dc != nullptr ? GetPixel(dc, x, y) : 0; }
+COLORREF Drawing::PixelAt(int x, int y) {
+  return dc != nullptr ? GetPixel(dc, x, y) : 0;
+}
 
 void Drawing::PutPixel(int x, int y, COLORREF colour) {
   if (dc != nullptr) SetPixel(dc, x, y, colour);
@@ -209,10 +215,10 @@ void Drawing::DrawBitmap(int x, int y, int width, int height, HBITMAP bitmap) {
   }
   BITMAP info{};
   GetObjectW(bitmap, sizeof info, &info);
-  const BOOL ok = width != 0 && height != 0
-                      ? StretchBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth,
-                                   info.bmHeight, SRCCOPY)
-                      : BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+  const BOOL ok =
+      width != 0 && height != 0
+          ? StretchBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY)
+          : BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
   if (!ok) OnGdiError();
   SelectObject(source, previous);
   DeleteDC(source);
@@ -305,8 +311,8 @@ void Drawing::DrawTransparent(int x, int y, int width, int height, HBITMAP bitma
 
 HBITMAP LoadBitmapFile(const std::string& path) {
   const std::u16string wide = ToWide(path);
-  return static_cast<HBITMAP>(LoadImageW(nullptr, wide.c_str(), IMAGE_BITMAP, 0, 0,
-                                         LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  return static_cast<HBITMAP>(
+      LoadImageW(nullptr, wide.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 
 std::int32_t RandomBetween(std::int32_t low, std::int32_t high) {

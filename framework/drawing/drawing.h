@@ -15,10 +15,10 @@ class GUIElement;
 
 class Drawing {
  public:
-  GUIElement* owner;     // the element whose window this surface paints; not owned
-  HDC dc = nullptr;      // where the operations draw; null: inactive
-  bool ownsDc = false;   // attached with AttachDc: EndDraw releases it
-  PAINTSTRUCT paint{};   // the BeginPaint that produced dc on a window surface
+  GUIElement* owner;    // the element whose window this surface paints; not owned
+  HDC dc = nullptr;     // where the operations draw; null: inactive
+  bool ownsDc = false;  // attached with AttachDc: EndDraw releases it
+  PAINTSTRUCT paint{};  // the BeginPaint that produced dc on a window surface
 
   explicit Drawing(GUIElement* owner);
   virtual ~Drawing();
@@ -38,8 +38,8 @@ class Drawing {
   void PutPixel(int x, int y, COLORREF colour);
 
   // Alignment: 0 left, 1 right, 2 centre.
-  void DrawStringW(int x, int y, int width, int height, const std::u16string& text,
-                   COLORREF colour, FontSpec* font, int alignment);
+  void DrawStringW(int x, int y, int width, int height, const std::u16string& text, COLORREF colour,
+                   FontSpec* font, int alignment);
   void DrawString(int x, int y, int width, int height, const std::string& text, COLORREF colour,
                   FontSpec* font, int alignment);
   std::int32_t TextHeight(FontSpec* font);

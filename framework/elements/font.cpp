@@ -15,10 +15,10 @@ FontSpec::~FontSpec() {
 
 HFONT FontSpec::Realize() {
   if (handle == nullptr) {
-    handle = CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, 0,
-                         DEFAULT_CHARSET, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS,
-                         CLEARTYPE_QUALITY, fixedPitch ? FIXED_PITCH : DEFAULT_PITCH,
-                         faceName.c_str());
+    handle =
+        CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, 0,
+                    DEFAULT_CHARSET, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                    fixedPitch ? FIXED_PITCH : DEFAULT_PITCH, faceName.c_str());
   }
   return handle;
 }

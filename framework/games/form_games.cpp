@@ -8,7 +8,9 @@
 namespace VexaUtility {
 namespace {
 
-FormGames* GameFormOf(GUIElement* element) { return static_cast<FormGames*>(element); }
+FormGames* GameFormOf(GUIElement* element) {
+  return static_cast<FormGames*>(element);
+}
 
 // The marker pixels in the top-left corner tell whether the window still
 // shows the picture.
@@ -131,7 +133,9 @@ void FormGames::OnSize() {}
 
 void FormGames::OnFrame() {}
 
-bool FormGames::OnChar(std::int32_t) { return true; }
+bool FormGames::OnChar(std::int32_t) {
+  return true;
+}
 
 void FormGames::OnKeyDown(std::int32_t key) {
   // Tab and Alt would take the keyboard elsewhere: the game window keeps it.
@@ -291,7 +295,9 @@ void FormGames::DrawBarText(std::int32_t w, std::int32_t h, const std::string& t
   }
 }
 
-void FormGames::AddElement(GameElement* element) { elements.push_back(element); }
+void FormGames::AddElement(GameElement* element) {
+  elements.push_back(element);
+}
 
 void RouteMenuCommand(GUIElement* item) {
   if (item == nullptr) return;

@@ -27,7 +27,7 @@ class FormGames : public Form {
   Timer* frameTimer = nullptr;          // owned
   std::vector<GameElement*> elements;   // not owned
   bool frameOpen = false;
-  HBITMAP screenCopy = nullptr;  // owned
+  HBITMAP screenCopy = nullptr;    // owned
   Drawing* screen = nullptr;       // owned: the window itself
   Drawing* backSurface = nullptr;  // owned: the whole picture, in memory
 

@@ -24,7 +24,9 @@ void Sprite::Erase(Drawing& surface) {
   lastY = -1;
 }
 
-void Sprite::SetFrame(int index) { frame = index + 1; }
+void Sprite::SetFrame(int index) {
+  frame = index + 1;
+}
 
 std::pair<std::int32_t, std::int32_t> Sprite::Draw(Drawing& surface) {
   const std::pair<std::int32_t, std::int32_t> previous{lastX, lastY};

@@ -38,7 +38,7 @@ class Sprite : public GameElement {
   std::int32_t lastX = -1;  // where the last Draw drew; -1 before the first
   std::int32_t lastY = -1;
   bool saveBackground = true;
-  bool transparent = true;  // black pixels of the image are not drawn
+  bool transparent = true;   // black pixels of the image are not drawn
   bool sharedImage = false;  // the sprite does not own `image`
 
   Sprite(std::int32_t width, std::int32_t height);

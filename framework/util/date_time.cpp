@@ -66,6 +66,8 @@ DateTime DateTime::PlusDelay() {
   return *this;
 }
 
-bool DateTime::IsLaterThan(DateTime other) const { return CompareTo(other) == 1; }
+bool DateTime::IsLaterThan(DateTime other) const {
+  return CompareTo(other) == 1;
+}
 
 }  // namespace VexaUtility

@@ -3,7 +3,9 @@
 namespace Zarvo {
 namespace {
 
-bool Between(int low, int value, int high) { return low <= value && value <= high; }
+bool Between(int low, int value, int high) {
+  return low <= value && value <= high;
+}
 
 }  // namespace
 

@@ -27,8 +27,8 @@ bool ReadJoystick(JoystickReading& reading, std::int32_t id) {
     return true;
   }
   const double centre = static_cast<double>(static_cast<std::uint32_t>(low + high)) * 0.5;
-  const double mapped = (static_cast<double>(reading.position.wXpos) - centre) * 200.0 /
-                        static_cast<double>(range);
+  const double mapped =
+      (static_cast<double>(reading.position.wXpos) - centre) * 200.0 / static_cast<double>(range);
   reading.position.wXpos = static_cast<UINT>(static_cast<std::int32_t>(mapped));
   return true;
 }

@@ -11,7 +11,7 @@ namespace Zarvo {
 struct JoystickReading {
   bool valid = false;  // a joystick was found and its capabilities were read
   std::int32_t id = 0;
-  JOYINFO position{};   // after ReadJoystick, wXpos holds the mapped X as a signed value
+  JOYINFO position{};  // after ReadJoystick, wXpos holds the mapped X as a signed value
   JOYCAPSW capabilities{};
 };
 

@@ -12,7 +12,9 @@ MovementBall::MovementBall(const SpriteSettings* settings, SpriteBall* sprite, F
   period = 30;
 }
 
-VexaUtility::SpriteAnim* MovementBall::Clone() { return new MovementBall(*this); }
+VexaUtility::SpriteAnim* MovementBall::Clone() {
+  return new MovementBall(*this);
+}
 
 void MovementBall::Step() {
   SpriteBall& b = *sprite;
@@ -68,13 +70,14 @@ void MovementBall::Step() {
   form->RedrawSprite(&b);
 }
 
-MovementMoney::MovementMoney(const SpriteSettings* settings, SpriteMonete* sprite,
-                             FormZarvo* form)
+MovementMoney::MovementMoney(const SpriteSettings* settings, SpriteMonete* sprite, FormZarvo* form)
     : settings(settings), sprite(sprite), form(form) {
   period = 30;
 }
 
-VexaUtility::SpriteAnim* MovementMoney::Clone() { return new MovementMoney(*this); }
+VexaUtility::SpriteAnim* MovementMoney::Clone() {
+  return new MovementMoney(*this);
+}
 
 void MovementMoney::Step() {
   SpriteMonete& c = *sprite;

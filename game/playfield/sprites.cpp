@@ -33,7 +33,9 @@ Position Drawn(VexaUtility::Sprite& sprite, Position previous) {
 SpriteBall::SpriteBall(std::int32_t width, std::int32_t height, FormGames* form)
     : Sprite(width, height), form(form) {}
 
-void SpriteBall::Erase(Drawing& surface) { RestoreFrom(form->backgroundPicture, *this, surface); }
+void SpriteBall::Erase(Drawing& surface) {
+  RestoreFrom(form->backgroundPicture, *this, surface);
+}
 
 void SpriteBall::RepairOldPlace(Drawing& surface) {
   RestoreFrom(form->backgroundPicture, *this, surface);
@@ -68,7 +70,9 @@ Position SpriteMonete::Draw(Drawing& surface) {
 SpriteTiles::SpriteTiles(std::int32_t width, std::int32_t height, FormGames* form)
     : Sprite(width, height), form(form) {}
 
-void SpriteTiles::Erase(Drawing& surface) { RestoreFrom(form->backgroundPicture, *this, surface); }
+void SpriteTiles::Erase(Drawing& surface) {
+  RestoreFrom(form->backgroundPicture, *this, surface);
+}
 
 Position SpriteTiles::Draw(Drawing& surface) {
   const Position previous{lastX, lastY};
@@ -84,7 +88,9 @@ SpritePlayer::SpritePlayer(std::int32_t width, std::int32_t height, FormGames* f
   sharedImage = true;
 }
 
-void SpritePlayer::Erase(Drawing& surface) { RestoreFrom(form->levelSnapshot, *this, surface); }
+void SpritePlayer::Erase(Drawing& surface) {
+  RestoreFrom(form->levelSnapshot, *this, surface);
+}
 
 Position SpritePlayer::Draw(Drawing& surface) {
   const Position previous{lastX, lastY};

@@ -64,9 +64,12 @@ std::int32_t RowKind(int row) {
 
 BrickColours ColoursOfKind(std::int32_t kind) {
   switch (kind) {
-    case 1: return {0x00FFFF, 0x0000FF};  // yellow to red
-    case 2: return {0x008000, 0x00FFFF};  // green to yellow
-    default: return {0xFFC105, 0x333300};  // light blue to dark teal
+    case 1:
+      return {0x00FFFF, 0x0000FF};  // yellow to red
+    case 2:
+      return {0x008000, 0x00FFFF};  // green to yellow
+    default:
+      return {0xFFC105, 0x333300};  // light blue to dark teal
   }
 }
 

@@ -41,7 +41,9 @@ struct IntroState {
 } introState;
 
 // The cycle of eight levels a level belongs to, 0 to 5.
-std::int32_t Cycle(std::int32_t level) { return std::clamp((level - 1) / 8, 0, 5); }
+std::int32_t Cycle(std::int32_t level) {
+  return std::clamp((level - 1) / 8, 0, 5);
+}
 
 void OnNameFormDestroyed(VexaUtility::GUIElement* element) {
   auto* form = static_cast<VexaUtility::FormNamePlayer*>(element);
@@ -216,10 +218,10 @@ void FormZarvo::AnimateIntro() {
     FillBox(0, 0, ClientWidth(), 20, kWhite);
     const auto count = static_cast<std::int32_t>(highScores.size());
     if (highScoreIndex >= count) highScoreIndex = 0;
-    const std::string line = "Classifica: " +
-                             VexaUtility::PadLeft(VexaUtility::Int64ToText(highScoreIndex + 1),
-                                                  ' ', 2) +
-                             "\xB0 Score " + highScores[static_cast<std::size_t>(highScoreIndex)];
+    const std::string line =
+        "Classifica: " +
+        VexaUtility::PadLeft(VexaUtility::Int64ToText(highScoreIndex + 1), ' ', 2) + "\xB0 Score " +
+        highScores[static_cast<std::size_t>(highScoreIndex)];
     DrawTextAt(0, 0, line, kBlack);
     if (++highScoreIndex >= count) highScoreIndex = 0;
   }
@@ -314,7 +316,9 @@ void FormZarvo::OnFrame() {
   if (dt == 0 || frameClock.frameBusy) return;
   frameClock.frameBusy = true;
   switch (gameState) {
-    case Intro: AnimateIntro(); break;
+    case Intro:
+      AnimateIntro();
+      break;
     case Playing: {
       BeginFrame(false);
       std::vector<VexaUtility::SpriteAnim*> snapshot;
@@ -344,7 +348,8 @@ void FormZarvo::OnFrame() {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   frameClock.lastFrameTime = now;
   frameClock.frameBusy = false;
@@ -378,8 +383,11 @@ bool FormZarvo::OnChar(std::int32_t code) {
     case Paused:
       if (is('P')) gameState = Playing;
       break;
-    case GameOver: Load(); break;
-    default: break;
+    case GameOver:
+      Load();
+      break;
+    default:
+      break;
   }
   return true;
 }
@@ -500,9 +508,8 @@ void FormZarvo::MovePaddle() {
   JoystickReading reading;
   if (joystickEnabled) {
     reading.id = FindJoystick();
-    if (reading.id != -1 &&
-        joyGetDevCapsW(static_cast<UINT_PTR>(reading.id), &reading.capabilities,
-                       sizeof reading.capabilities) == JOYERR_NOERROR) {
+    if (reading.id != -1 && joyGetDevCapsW(static_cast<UINT_PTR>(reading.id), &reading.capabilities,
+                                           sizeof reading.capabilities) == JOYERR_NOERROR) {
       reading.valid = true;
     }
   }

@@ -37,7 +37,7 @@ class FormZarvo : public VexaUtility::FormGames {
   SpriteMonete* coin1 = nullptr;
   SpriteMonete* coin2 = nullptr;
   SpriteMonete* coin3 = nullptr;
-  std::vector<SpriteTiles*> bricks;              // owned, in building order
+  std::vector<SpriteTiles*> bricks;                 // owned, in building order
   std::vector<VexaUtility::SpriteAnim*> movements;  // owned: the ball's, then the coins'
   bool joystickEnabled = false;
   std::int32_t gameState = Idle;
@@ -78,8 +78,8 @@ class FormZarvo : public VexaUtility::FormGames {
   void RecordScore();
 
   void BuildWall(int layout);
-  void BuildBrickRow(int layout, const SpriteSettings& settings, std::int32_t y,
-                     std::int32_t kind, int row);
+  void BuildBrickRow(int layout, const SpriteSettings& settings, std::int32_t y, std::int32_t kind,
+                     int row);
   void ClearMovements();
   void ClearBricks();
   SpritePlayer* CreatePaddle();

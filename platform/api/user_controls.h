@@ -133,7 +133,6 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 // The system's own controls (static text, buttons, one-line edit boxes), the
 // codes dialogs ask them for, and the message box.
 
-
 // More messages.
 constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
 
@@ -244,4 +243,3 @@ constexpr UINT MB_TOPMOST = 0x00040000;
 // Narrow text carries one character per byte (code points 0 to 255).
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
-

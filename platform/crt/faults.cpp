@@ -7,11 +7,17 @@ bool renameFails = false;
 int allocationsUntilFailure = 0;
 }  // namespace
 
-void FailWriteNumber(int n) { writesUntilFailure = n > 0 ? n : 0; }
+void FailWriteNumber(int n) {
+  writesUntilFailure = n > 0 ? n : 0;
+}
 
-void FailNextRename() { renameFails = true; }
+void FailNextRename() {
+  renameFails = true;
+}
 
-void FailAllocationNumber(int n) { allocationsUntilFailure = n > 0 ? n : 0; }
+void FailAllocationNumber(int n) {
+  allocationsUntilFailure = n > 0 ? n : 0;
+}
 
 void Reset() {
   writesUntilFailure = 0;

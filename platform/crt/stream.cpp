@@ -23,9 +23,9 @@ struct FILE {
   bool text = true;
   bool canRead = false;
   bool canWrite = false;
-  bool atEnd = false;    // the end-of-file indicator
-  bool failed = false;   // the error indicator
-  bool ctrlZ = false;    // text mode met the Ctrl-Z that ends the data
+  bool atEnd = false;   // the end-of-file indicator
+  bool failed = false;  // the error indicator
+  bool ctrlZ = false;   // text mode met the Ctrl-Z that ends the data
   unsigned char readBuffer[kBufferSize];
   std::size_t readPos = 0;
   std::size_t readLen = 0;
@@ -45,15 +45,25 @@ bool ParseMode(const char* mode, Mode& out) {
   if (mode == nullptr) return false;
   bool plus = false;
   switch (mode[0]) {
-    case 'r': out.flags = 0; break;
-    case 'w': out.flags = O_CREAT | O_TRUNC; break;
-    case 'a': out.flags = O_CREAT | O_APPEND; break;
-    default: return false;
+    case 'r':
+      out.flags = 0;
+      break;
+    case 'w':
+      out.flags = O_CREAT | O_TRUNC;
+      break;
+    case 'a':
+      out.flags = O_CREAT | O_APPEND;
+      break;
+    default:
+      return false;
   }
   bool sawText = false, sawBinary = false, exclusive = false;
   for (const char* p = mode + 1; *p != '\0'; ++p) {
     switch (*p) {
-      case '+': if (plus) return false; plus = true; break;
+      case '+':
+        if (plus) return false;
+        plus = true;
+        break;
       // "x" with "w": the file must not exist yet. A link of that name
       // counts as existing and is never followed.
       case 'x':
@@ -61,9 +71,16 @@ bool ParseMode(const char* mode, Mode& out) {
         exclusive = true;
         out.flags |= O_EXCL;
         break;
-      case 't': if (sawText || sawBinary) return false; sawText = true; break;
-      case 'b': if (sawText || sawBinary) return false; sawBinary = true; break;
-      default: return false;
+      case 't':
+        if (sawText || sawBinary) return false;
+        sawText = true;
+        break;
+      case 'b':
+        if (sawText || sawBinary) return false;
+        sawBinary = true;
+        break;
+      default:
+        return false;
     }
   }
   out.text = !sawBinary;
@@ -345,9 +362,13 @@ void rewind(FILE* f) {
   f->failed = false;
 }
 
-int feof(FILE* f) { return f != nullptr && f->atEnd ? 1 : 0; }
+int feof(FILE* f) {
+  return f != nullptr && f->atEnd ? 1 : 0;
+}
 
-int ferror(FILE* f) { return f != nullptr && f->failed ? 1 : 0; }
+int ferror(FILE* f) {
+  return f != nullptr && f->failed ? 1 : 0;
+}
 
 void clearerr(FILE* f) {
   if (f == nullptr) return;

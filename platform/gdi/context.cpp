@@ -40,24 +40,38 @@ Font* StockFont(LONG height, LONG weight, BYTE pitch, const char16_t* face) {
 
 Object* MakeStock(int which) {
   switch (which) {
-    case WHITE_BRUSH: return StockBrush(BS_SOLID, 0xFFFFFF);
-    case LTGRAY_BRUSH: return StockBrush(BS_SOLID, 0xC0C0C0);
-    case GRAY_BRUSH: return StockBrush(BS_SOLID, 0x808080);
-    case DKGRAY_BRUSH: return StockBrush(BS_SOLID, 0x404040);
-    case BLACK_BRUSH: return StockBrush(BS_SOLID, 0x000000);
-    case NULL_BRUSH: return StockBrush(BS_NULL, 0);
-    case WHITE_PEN: return StockPen(PS_SOLID, 0xFFFFFF);
-    case BLACK_PEN: return StockPen(PS_SOLID, 0x000000);
-    case NULL_PEN: return StockPen(PS_NULL, 0);
-    case SYSTEM_FONT: return StockFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"System");
-    case DEVICE_DEFAULT_FONT: return StockFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"System");
+    case WHITE_BRUSH:
+      return StockBrush(BS_SOLID, 0xFFFFFF);
+    case LTGRAY_BRUSH:
+      return StockBrush(BS_SOLID, 0xC0C0C0);
+    case GRAY_BRUSH:
+      return StockBrush(BS_SOLID, 0x808080);
+    case DKGRAY_BRUSH:
+      return StockBrush(BS_SOLID, 0x404040);
+    case BLACK_BRUSH:
+      return StockBrush(BS_SOLID, 0x000000);
+    case NULL_BRUSH:
+      return StockBrush(BS_NULL, 0);
+    case WHITE_PEN:
+      return StockPen(PS_SOLID, 0xFFFFFF);
+    case BLACK_PEN:
+      return StockPen(PS_SOLID, 0x000000);
+    case NULL_PEN:
+      return StockPen(PS_NULL, 0);
+    case SYSTEM_FONT:
+      return StockFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"System");
+    case DEVICE_DEFAULT_FONT:
+      return StockFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, u"System");
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case SYSTEM_FIXED_FONT:
       return StockFont(16, FW_NORMAL, FIXED_PITCH | FF_MODERN, u"Fixedsys");
-    case ANSI_VAR_FONT: return StockFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Dialog");
-    case DEFAULT_GUI_FONT: return StockFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Dialog");
-    default: return nullptr;
+    case ANSI_VAR_FONT:
+      return StockFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Dialog");
+    case DEFAULT_GUI_FONT:
+      return StockFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, u"Dialog");
+    default:
+      return nullptr;
   }
 }
 
@@ -131,9 +145,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   if (bits != nullptr) {
     const auto* bytes = static_cast<const unsigned char*>(bits);
     // Rows of the caller's bits are padded to whole 16-bit words.
-    const std::size_t rowBytes =
-        bitsPerPixel == 1 ? static_cast<std::size_t>((width + 15) / 16) * 2
-                          : static_cast<std::size_t>(width) * 4;
+    const std::size_t rowBytes = bitsPerPixel == 1 ? static_cast<std::size_t>((width + 15) / 16) * 2
+                                                   : static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
       const unsigned char* row = bytes + rowBytes * static_cast<std::size_t>(y);
       std::uint32_t* out = bitmap->Row(y);
@@ -184,10 +197,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* log) {
   return reinterpret_cast<HFONT>(Register(std::move(font)));
 }
 
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  LPCWSTR faceName) {
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName) {
   LOGFONTW log{};
   log.lfHeight = height;
   log.lfWidth = width;
@@ -217,9 +229,12 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ objectHandle) {
     return nullptr;
   }
   switch (object->kind) {
-    case Kind::Pen: return std::exchange(dc->pen, static_cast<Pen*>(object));
-    case Kind::Brush: return std::exchange(dc->brush, static_cast<Brush*>(object));
-    case Kind::Font: return std::exchange(dc->font, static_cast<Font*>(object));
+    case Kind::Pen:
+      return std::exchange(dc->pen, static_cast<Pen*>(object));
+    case Kind::Brush:
+      return std::exchange(dc->brush, static_cast<Brush*>(object));
+    case Kind::Font:
+      return std::exchange(dc->font, static_cast<Font*>(object));
     case Kind::Bitmap: {
       auto* bitmap = static_cast<Bitmap*>(object);
       if (!dc->memory) return nullptr;  // a window context draws into its window only
@@ -243,11 +258,16 @@ HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
   DeviceContext* dc = LookupDc(handle);
   if (dc == nullptr) return nullptr;
   switch (type) {
-    case OBJ_PEN: return dc->pen;
-    case OBJ_BRUSH: return dc->brush;
-    case OBJ_FONT: return dc->font;
-    case OBJ_BITMAP: return dc->bitmap;
-    default: return nullptr;
+    case OBJ_PEN:
+      return dc->pen;
+    case OBJ_BRUSH:
+      return dc->brush;
+    case OBJ_FONT:
+      return dc->font;
+    case OBJ_BITMAP:
+      return dc->bitmap;
+    default:
+      return nullptr;
   }
 }
 
@@ -292,8 +312,10 @@ int GetObjectW(HGDIOBJ handle, int size, LPVOID buffer) {
       const auto* b = static_cast<const Brush*>(object);
       return CopyOut(LOGBRUSH{b->style, b->color, 0}, size, buffer);
     }
-    case Kind::Font: return CopyOut(static_cast<const Font*>(object)->log, size, buffer);
-    default: return 0;
+    case Kind::Font:
+      return CopyOut(static_cast<const Font*>(object)->log, size, buffer);
+    default:
+      return 0;
   }
 }
 
@@ -301,12 +323,18 @@ DWORD GetObjectType(HGDIOBJ handle) {
   Object* object = Lookup(handle);
   if (object == nullptr) return 0;
   switch (object->kind) {
-    case Kind::DeviceContext: return static_cast<DeviceContext*>(object)->memory ? OBJ_MEMDC : OBJ_DC;
-    case Kind::Bitmap: return OBJ_BITMAP;
-    case Kind::Pen: return OBJ_PEN;
-    case Kind::Brush: return OBJ_BRUSH;
-    case Kind::Font: return OBJ_FONT;
-    default: return 0;
+    case Kind::DeviceContext:
+      return static_cast<DeviceContext*>(object)->memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::Bitmap:
+      return OBJ_BITMAP;
+    case Kind::Pen:
+      return OBJ_PEN;
+    case Kind::Brush:
+      return OBJ_BRUSH;
+    case Kind::Font:
+      return OBJ_FONT;
+    default:
+      return 0;
   }
 }
 

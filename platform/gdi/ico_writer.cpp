@@ -17,8 +17,12 @@ void PutDword(std::vector<std::uint8_t>& b, std::uint32_t v) {
 
 constexpr std::size_t kInfoHeaderBytes = 40;
 
-std::size_t ColourStride(int width) { return (static_cast<std::size_t>(width) * 4 + 31) / 32 * 4; }
-std::size_t MaskStride(int width) { return (static_cast<std::size_t>(width) + 31) / 32 * 4; }
+std::size_t ColourStride(int width) {
+  return (static_cast<std::size_t>(width) * 4 + 31) / 32 * 4;
+}
+std::size_t MaskStride(int width) {
+  return (static_cast<std::size_t>(width) + 31) / 32 * 4;
+}
 
 std::size_t ImageBytes(const IconImage& image) {
   return kInfoHeaderBytes + 16 * 4 +
@@ -87,7 +91,8 @@ int NearestStandardColour(std::uint32_t rgb) {
     const std::uint32_t c = kStandardPalette[i];
     long d = 0;
     for (int shift : {16, 8, 0}) {
-      const long delta = static_cast<long>((rgb >> shift) & 0xFF) - static_cast<long>((c >> shift) & 0xFF);
+      const long delta =
+          static_cast<long>((rgb >> shift) & 0xFF) - static_cast<long>((c >> shift) & 0xFF);
       d += delta * delta;
     }
     if (bestDistance < 0 || d < bestDistance) {

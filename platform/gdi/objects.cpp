@@ -52,12 +52,24 @@ Object* Lookup(HGDIOBJ handle) {
   return it == live.end() ? nullptr : it->second.get();
 }
 
-DeviceContext* LookupDc(HDC dc) { return LookupKind<DeviceContext>(dc, Kind::DeviceContext); }
-Bitmap* LookupBitmap(HBITMAP bitmap) { return LookupKind<Bitmap>(bitmap, Kind::Bitmap); }
-Pen* LookupPen(HPEN pen) { return LookupKind<Pen>(pen, Kind::Pen); }
-Brush* LookupBrush(HBRUSH brush) { return LookupKind<Brush>(brush, Kind::Brush); }
-Font* LookupFont(HFONT font) { return LookupKind<Font>(font, Kind::Font); }
-Icon* LookupIcon(HICON icon) { return LookupKind<Icon>(icon, Kind::Icon); }
+DeviceContext* LookupDc(HDC dc) {
+  return LookupKind<DeviceContext>(dc, Kind::DeviceContext);
+}
+Bitmap* LookupBitmap(HBITMAP bitmap) {
+  return LookupKind<Bitmap>(bitmap, Kind::Bitmap);
+}
+Pen* LookupPen(HPEN pen) {
+  return LookupKind<Pen>(pen, Kind::Pen);
+}
+Brush* LookupBrush(HBRUSH brush) {
+  return LookupKind<Brush>(brush, Kind::Brush);
+}
+Font* LookupFont(HFONT font) {
+  return LookupKind<Font>(font, Kind::Font);
+}
+Icon* LookupIcon(HICON icon) {
+  return LookupKind<Icon>(icon, Kind::Icon);
+}
 
 Object* RegisterObject(std::unique_ptr<Object> object) {
   Object* raw = object.get();
@@ -96,7 +108,9 @@ bool SelectedInAnyContext(const Object* object) {
   return false;
 }
 
-std::size_t LiveObjectCount() { return Live().size() - stockCount; }
+std::size_t LiveObjectCount() {
+  return Live().size() - stockCount;
+}
 
 Bitmap* NewColorBitmap(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) {

@@ -45,8 +45,8 @@ bool DecodeChosen(HMODULE module, HRSRC group, int& width, int& height, IconImag
     return false;
   }
   const int systemWidth = GetSystemMetrics(SM_CXICON), systemHeight = GetSystemMetrics(SM_CYICON);
-  const IconGroupEntry& entry = entries[ChooseIconEntry(
-      entries, width != 0 ? width : systemWidth, height != 0 ? height : systemHeight)];
+  const IconGroupEntry& entry = entries[ChooseIconEntry(entries, width != 0 ? width : systemWidth,
+                                                        height != 0 ? height : systemHeight)];
   HRSRC picture = FindResourceW(module, MAKEINTRESOURCEW(entry.id), RT_ICON);
   if (picture == nullptr) return false;  // FindResourceW said why
   if (DecodeIconImage(Bytes(module, picture), image) != IconImageResult::Ok) {

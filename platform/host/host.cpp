@@ -10,6 +10,8 @@ Host& Current() {
   return *installed;
 }
 
-void Install(Host* replacement) { installed = replacement; }
+void Install(Host* replacement) {
+  installed = replacement;
+}
 
 }  // namespace host

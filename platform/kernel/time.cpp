@@ -25,8 +25,8 @@ std::uint64_t Combine(const FILETIME& f) {
 void GetLocalTime(SYSTEMTIME* time) {
   if (time == nullptr) return;
   const host::LocalTime now = host::Current().Now();
-  *time = SYSTEMTIME{now.year,   now.month,  now.dayOfWeek, now.day,
-                     now.hour,   now.minute, now.second,    now.millisecond};
+  *time = SYSTEMTIME{now.year, now.month,  now.dayOfWeek, now.day,
+                     now.hour, now.minute, now.second,    now.millisecond};
 }
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, FILETIME* fileTime) {
@@ -74,6 +74,10 @@ LONG CompareFileTime(const FILETIME* first, const FILETIME* second) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-ULONGLONG GetTickCount64() { return host::Current().Milliseconds(); }
+ULONGLONG GetTickCount64() {
+  return host::Current().Milliseconds();
+}
 
-DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+DWORD GetTickCount() {
+  return static_cast<DWORD>(GetTickCount64());
+}

@@ -10,7 +10,9 @@ bool IsOpenVerb(LPCWSTR verb) {
   return verb == nullptr || verb[0] == u'\0' || std::u16string_view(verb) == u"open";
 }
 
-HINSTANCE Result(INT_PTR value) { return reinterpret_cast<HINSTANCE>(value); }
+HINSTANCE Result(INT_PTR value) {
+  return reinterpret_cast<HINSTANCE>(value);
+}
 
 }  // namespace
 

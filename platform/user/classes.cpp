@@ -16,7 +16,9 @@ std::vector<std::unique_ptr<WindowClass>>& Classes() {
   return classes;
 }
 
-char16_t Folded(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+char16_t Folded(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
 
 // Class names compare without regard to case, as the system compares them.
 bool SameName(std::u16string_view a, std::u16string_view b) {

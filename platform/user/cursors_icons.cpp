@@ -16,9 +16,8 @@ struct StockCursor {
 };
 
 StockCursor kCursors[] = {
-    {32512, {host::Cursor::Arrow}},   {32513, {host::Cursor::IBeam}},
-    {32514, {host::Cursor::Wait}},    {32646, {host::Cursor::SizeAll}},
-    {32648, {host::Cursor::No}},      {32649, {host::Cursor::Hand}},
+    {32512, {host::Cursor::Arrow}},   {32513, {host::Cursor::IBeam}}, {32514, {host::Cursor::Wait}},
+    {32646, {host::Cursor::SizeAll}}, {32648, {host::Cursor::No}},    {32649, {host::Cursor::Hand}},
 };
 
 HCURSOR current = nullptr;
@@ -42,8 +41,10 @@ gdi::IconImage ApplicationIconImage(int size) {
     for (int x = 0; x < size; ++x) {
       const bool edge = x < border || y < border || x >= size - border || y >= size - border;
       std::uint32_t colour = 0xFFFFFFFF;
-      if (edge) colour = 0xFF000000;
-      else if (y < bar) colour = 0xFF000080;
+      if (edge)
+        colour = 0xFF000000;
+      else if (y < bar)
+        colour = 0xFF000080;
       image.argb[static_cast<std::size_t>(y) * size + x] = colour;
     }
   }

@@ -85,38 +85,63 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
   Window* w = FromHandle(handle);
   if (w == nullptr) return 0;
   switch (message) {
-    case WM_NCCREATE: return TRUE;
-    case WM_CLOSE: DestroyWindow(handle); return 0;
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_CLOSE:
+      DestroyWindow(handle);
+      return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_CLOSE: SendMessageW(handle, WM_CLOSE, 0, 0); return 0;
-        case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); return 0;
-        case SC_RESTORE: ShowWindow(handle, SW_RESTORE); return 0;
-        case SC_KEYMENU: EnterMenuBar(TopLevel(w), static_cast<char16_t>(lParam)); return 0;
-        default: return 0;
+        case SC_CLOSE:
+          SendMessageW(handle, WM_CLOSE, 0, 0);
+          return 0;
+        case SC_MINIMIZE:
+          ShowWindow(handle, SW_MINIMIZE);
+          return 0;
+        case SC_RESTORE:
+          ShowWindow(handle, SW_RESTORE);
+          return 0;
+        case SC_KEYMENU:
+          EnterMenuBar(TopLevel(w), static_cast<char16_t>(lParam));
+          return 0;
+        default:
+          return 0;
       }
-    case WM_ERASEBKGND: return EraseBackground(*w, reinterpret_cast<HDC>(wParam));
+    case WM_ERASEBKGND:
+      return EraseBackground(*w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(handle, &paint);
       EndPaint(handle, &paint);
       return 0;
     }
-    case WM_SETTEXT: return SetText(*w, reinterpret_cast<LPCWSTR>(lParam));
-    case WM_GETTEXT: return GetText(*w, wParam, reinterpret_cast<LPWSTR>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_SETFONT: w->font = reinterpret_cast<HFONT>(wParam); return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
-    case WM_SETICON: return SetIcon(*w, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_SETTEXT:
+      return SetText(*w, reinterpret_cast<LPCWSTR>(lParam));
+    case WM_GETTEXT:
+      return GetText(*w, wParam, reinterpret_cast<LPWSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_SETFONT:
+      w->font = reinterpret_cast<HFONT>(wParam);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(w->font);
+    case WM_SETICON:
+      return SetIcon(*w, wParam, reinterpret_cast<HICON>(lParam));
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? w->iconBig : w->iconSmall);
-    case WM_SETCURSOR: return SetCursorForHit(*w, wParam, lParam);
-    case WM_ACTIVATE: GiveFocusOnActivation(*w, wParam); return 0;
-    case WM_MOUSEACTIVATE: return 1;  // activate
+    case WM_SETCURSOR:
+      return SetCursorForHit(*w, wParam, lParam);
+    case WM_ACTIVATE:
+      GiveFocusOnActivation(*w, wParam);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      return 1;  // activate
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORDLG: return ControlColour(reinterpret_cast<HDC>(wParam), message);
+    case WM_CTLCOLORDLG:
+      return ControlColour(reinterpret_cast<HDC>(wParam), message);
     case WM_MOUSEWHEEL:
       // A child passes the wheel on to its parent.
       if (w->IsChild() && w->parent != nullptr) {
@@ -138,6 +163,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SYSCHAR:
       SendMessageW(TopLevel(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }

@@ -62,8 +62,8 @@ BOOL IsDialogMessageW(HWND dialogHandle, LPMSG msg) {
   if (dialog == nullptr || msg == nullptr) return FALSE;
   Window* target = FromHandle(msg->hwnd);
   if (target == nullptr || !IsDescendant(dialog, target)) return FALSE;
-  const LRESULT code = SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam,
-                                    reinterpret_cast<LPARAM>(msg));
+  const LRESULT code =
+      SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
   if (msg->message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
     switch (msg->wParam) {
       case VK_TAB: {
@@ -83,7 +83,8 @@ BOOL IsDialogMessageW(HWND dialogHandle, LPMSG msg) {
       case VK_ESCAPE:
         SendMessageW(dialogHandle, WM_COMMAND, MAKELONG(IDCANCEL, 0), 0);
         return TRUE;
-      default: break;
+      default:
+        break;
     }
   }
   // The characters of the keys handled above are not typed into anything.

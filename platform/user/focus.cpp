@@ -12,10 +12,12 @@ void FocusWindow(Window* window) {
   s.focus = window;
   if (window != nullptr) TopLevel(window)->lastFocus = window;
   if (old != nullptr && !old->destroyed) {
-    SendMessageW(old->Handle(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(window ? window->Handle() : nullptr), 0);
+    SendMessageW(old->Handle(), WM_KILLFOCUS,
+                 reinterpret_cast<WPARAM>(window ? window->Handle() : nullptr), 0);
   }
   if (window != nullptr && s.focus == window && !window->destroyed) {
-    SendMessageW(window->Handle(), WM_SETFOCUS, reinterpret_cast<WPARAM>(old ? old->Handle() : nullptr), 0);
+    SendMessageW(window->Handle(), WM_SETFOCUS,
+                 reinterpret_cast<WPARAM>(old ? old->Handle() : nullptr), 0);
   }
 }
 
@@ -38,9 +40,10 @@ void Activate(Window* top, bool byMouse) {
   if (s.focus != nullptr && !IsDescendant(top, s.focus)) FocusWindow(nullptr);
   host::Current().Focus(top->hostWindow);
   SendMessageW(top->Handle(), WM_NCACTIVATE, TRUE, 0);
-  SendMessageW(top->Handle(), WM_ACTIVATE,
-               MAKELONG(byMouse ? WA_CLICKACTIVE : WA_ACTIVE, top->minimized ? 1 : 0),
-               reinterpret_cast<LPARAM>(old != nullptr && !old->destroyed ? old->Handle() : nullptr));
+  SendMessageW(
+      top->Handle(), WM_ACTIVATE,
+      MAKELONG(byMouse ? WA_CLICKACTIVE : WA_ACTIVE, top->minimized ? 1 : 0),
+      reinterpret_cast<LPARAM>(old != nullptr && !old->destroyed ? old->Handle() : nullptr));
 }
 
 void Deactivate(bool endMenu) {
@@ -113,7 +116,9 @@ HWND SetActiveWindow(HWND handle) {
   return old;
 }
 
-HWND GetForegroundWindow() { return GetActiveWindow(); }
+HWND GetForegroundWindow() {
+  return GetActiveWindow();
+}
 
 BOOL SetForegroundWindow(HWND handle) {
   Window* w = FromHandle(handle);

@@ -39,8 +39,8 @@ bool TryHotKey(int virtualKey, bool repeat) {
     if (h.key != static_cast<UINT>(virtualKey) || h.modifiers != held) continue;
     if (repeat && h.noRepeat) return true;
     PostMessageW(h.window != nullptr ? h.window->Handle() : nullptr, WM_HOTKEY,
-                 static_cast<WPARAM>(h.id), MAKELONG(static_cast<WORD>(h.modifiers),
-                                                     static_cast<WORD>(h.key)));
+                 static_cast<WPARAM>(h.id),
+                 MAKELONG(static_cast<WORD>(h.modifiers), static_cast<WORD>(h.key)));
     return true;
   }
   return false;

@@ -13,27 +13,44 @@ constexpr std::uint64_t kDoubleClickMs = 500;
 int GenericKey(int key) {
   switch (key) {
     case VK_LSHIFT:
-    case VK_RSHIFT: return VK_SHIFT;
+    case VK_RSHIFT:
+      return VK_SHIFT;
     case VK_LCONTROL:
-    case VK_RCONTROL: return VK_CONTROL;
+    case VK_RCONTROL:
+      return VK_CONTROL;
     case VK_LMENU:
-    case VK_RMENU: return VK_MENU;
-    default: return key;
+    case VK_RMENU:
+      return VK_MENU;
+    default:
+      return key;
   }
 }
 
 bool IsExtended(int key) {
   switch (key) {
-    case VK_RCONTROL: case VK_RMENU: case VK_INSERT: case VK_DELETE: case VK_HOME:
-    case VK_END: case VK_PRIOR: case VK_NEXT: case VK_LEFT: case VK_RIGHT: case VK_UP:
-    case VK_DOWN: case VK_DIVIDE: case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
       return true;
     default:
       return false;
   }
 }
 
-bool Held(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+bool Held(int key) {
+  return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
 
 Window* KeyboardTarget() {
   State& s = Now();
@@ -105,7 +122,8 @@ WPARAM MouseKeys() {
 }
 
 LPARAM PointParam(POINT p) {
-  return MAKELONG(static_cast<WORD>(static_cast<SHORT>(p.x)), static_cast<WORD>(static_cast<SHORT>(p.y)));
+  return MAKELONG(static_cast<WORD>(static_cast<SHORT>(p.x)),
+                  static_cast<WORD>(static_cast<SHORT>(p.y)));
 }
 
 POINT ToClient(Window* w, POINT screen) {
@@ -115,13 +133,18 @@ POINT ToClient(Window* w, POINT screen) {
 
 UINT ButtonMessage(int button, bool down, bool doubleClick) {
   switch (button) {
-    case 1: return down ? (doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
-    case 3: return down ? (doubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
-    default: return down ? (doubleClick ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
+    case 1:
+      return down ? (doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+    case 3:
+      return down ? (doubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+    default:
+      return down ? (doubleClick ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
   }
 }
 
-int ButtonKey(int button) { return button == 1 ? VK_LBUTTON : (button == 3 ? VK_RBUTTON : VK_MBUTTON); }
+int ButtonKey(int button) {
+  return button == 1 ? VK_LBUTTON : (button == 3 ? VK_RBUTTON : VK_MBUTTON);
+}
 
 void LeaveTracked() {
   State& s = Now();
@@ -166,8 +189,8 @@ void OnMouse(const host::Event& e, Window* top) {
   }
   const POINT client = ToClient(target, s.pointer);
   if (e.type == host::EventType::MouseMove) {
-    if (s.tracked == target &&
-        (std::abs(s.pointer.x - s.hoverAnchor.x) > 2 || std::abs(s.pointer.y - s.hoverAnchor.y) > 2)) {
+    if (s.tracked == target && (std::abs(s.pointer.x - s.hoverAnchor.x) > 2 ||
+                                std::abs(s.pointer.y - s.hoverAnchor.y) > 2)) {
       s.hoverAnchor = s.pointer;
       s.hoverSince = Clock();
     }
@@ -189,11 +212,11 @@ void OnMouse(const host::Event& e, Window* top) {
       bool doubleClick = false;
       if (down) {
         const std::uint64_t now = Clock();
-        doubleClick = (target->windowClass->info.style & CS_DBLCLKS) &&
-                      s.lastClickWindow == target && s.lastClickButton == e.button &&
-                      now - s.lastClickTime <= kDoubleClickMs &&
-                      std::abs(s.pointer.x - s.lastClickPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-                      std::abs(s.pointer.y - s.lastClickPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+        doubleClick =
+            (target->windowClass->info.style & CS_DBLCLKS) && s.lastClickWindow == target &&
+            s.lastClickButton == e.button && now - s.lastClickTime <= kDoubleClickMs &&
+            std::abs(s.pointer.x - s.lastClickPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+            std::abs(s.pointer.y - s.lastClickPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
         s.lastClickTime = doubleClick ? 0 : now;
         s.lastClickWindow = target;
         s.lastClickButton = e.button;
@@ -205,12 +228,13 @@ void OnMouse(const host::Event& e, Window* top) {
     }
     case host::EventType::MouseWheel: {
       Window* focus = s.focus != nullptr ? s.focus : target;
-      const WPARAM wParam = (static_cast<WPARAM>(static_cast<WORD>(e.wheel * WHEEL_DELTA)) << 16) |
-                            MouseKeys();
+      const WPARAM wParam =
+          (static_cast<WPARAM>(static_cast<WORD>(e.wheel * WHEEL_DELTA)) << 16) | MouseKeys();
       PostInput(focus->Handle(), WM_MOUSEWHEEL, wParam, PointParam(s.pointer), 0);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -304,9 +328,15 @@ void HandleHostEvent(const host::Event& e) {
       if (Now().capture == nullptr) LeaveTracked();
       Now().pointerWindow = nullptr;
       break;
-    case EventType::FocusGained: OnFocusGained(top); break;
-    case EventType::FocusLost: OnFocusLost(top); break;
-    case EventType::Exposed: InvalidateWhole(top, true); break;
+    case EventType::FocusGained:
+      OnFocusGained(top);
+      break;
+    case EventType::FocusLost:
+      OnFocusLost(top);
+      break;
+    case EventType::Exposed:
+      InvalidateWhole(top, true);
+      break;
     case EventType::Minimized:
       if (!top->minimized) {
         top->minimized = true;
@@ -322,9 +352,14 @@ void HandleHostEvent(const host::Event& e) {
       }
       InvalidateWhole(top, true);
       break;
-    case EventType::Moved: OnMoved(top, e.x, e.y); break;
-    case EventType::Resized: OnResized(top, e.width, e.height); break;
-    default: break;
+    case EventType::Moved:
+      OnMoved(top, e.x, e.y);
+      break;
+    case EventType::Resized:
+      OnResized(top, e.width, e.height);
+      break;
+    default:
+      break;
   }
 }
 

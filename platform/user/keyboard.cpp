@@ -36,10 +36,10 @@ struct ButtonMessage {
   bool down;
 };
 constexpr ButtonMessage kButtonMessages[] = {
-    {WM_LBUTTONDOWN, VK_LBUTTON, true},  {WM_LBUTTONUP, VK_LBUTTON, false},
+    {WM_LBUTTONDOWN, VK_LBUTTON, true},   {WM_LBUTTONUP, VK_LBUTTON, false},
     {WM_LBUTTONDBLCLK, VK_LBUTTON, true}, {WM_RBUTTONDOWN, VK_RBUTTON, true},
-    {WM_RBUTTONUP, VK_RBUTTON, false},   {WM_RBUTTONDBLCLK, VK_RBUTTON, true},
-    {WM_MBUTTONDOWN, VK_MBUTTON, true},  {WM_MBUTTONUP, VK_MBUTTON, false},
+    {WM_RBUTTONUP, VK_RBUTTON, false},    {WM_RBUTTONDBLCLK, VK_RBUTTON, true},
+    {WM_MBUTTONDOWN, VK_MBUTTON, true},   {WM_MBUTTONUP, VK_MBUTTON, false},
 };
 
 }  // namespace
@@ -88,11 +88,16 @@ namespace {
 // characters of Backspace, Tab, Enter and Esc, and Ctrl with a letter.
 char16_t ControlCharacter(WPARAM key) {
   switch (key) {
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    default: break;
+    case VK_BACK:
+      return 8;
+    case VK_TAB:
+      return 9;
+    case VK_RETURN:
+      return 13;
+    case VK_ESCAPE:
+      return 27;
+    default:
+      break;
   }
   const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
@@ -123,7 +128,8 @@ BOOL TranslateMessage(const MSG* msg) {
     // Alt with a letter or digit makes the system character of its key, in
     // small letters, as the menu bar's mnemonics expect.
     const WPARAM key = msg->wParam;
-    if (c == 0 && m == WM_SYSKEYDOWN && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+    if (c == 0 && m == WM_SYSKEYDOWN &&
+        ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
       c = static_cast<char16_t>(key >= 'A' && key <= 'Z' ? key + 32 : key);
     }
     if (c != 0) text = c;

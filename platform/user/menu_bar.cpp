@@ -10,12 +10,15 @@ namespace {
 
 constexpr int kTitlePadding = 7;
 
-HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT MenuFont() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 // A context that draws on the bar itself, above the client area.
 HDC BarDc(Window* top) {
   const RECT bar{0, 0, top->frame->width, top->menuBarHeight};
-  return gdi::CreateWindowDc(top->frame, top->Handle(), POINT{0, 0}, ShownOnScreen(*top) ? bar : RECT{});
+  return gdi::CreateWindowDc(top->frame, top->Handle(), POINT{0, 0},
+                             ShownOnScreen(*top) ? bar : RECT{});
 }
 
 int TitleWidth(HDC dc, const std::u16string& text) {
@@ -61,7 +64,8 @@ void RedrawMenuBar(Window* top) {
     const bool hot = mode.owner == top && mode.title == static_cast<int>(i);
     if (hot) FillRect(dc, &box, GetSysColorBrush(COLOR_HIGHLIGHT));
     const bool grey = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
-    SetTextColor(dc, GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : (grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT)));
+    SetTextColor(dc,
+                 GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : (grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT)));
     DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &box,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   }
@@ -105,8 +109,8 @@ void EnterMenuBar(Window* top, char16_t mnemonic) {
     RedrawMenuBar(top);
     return;
   }
-  const char16_t wanted = mnemonic >= u'a' && mnemonic <= u'z' ? static_cast<char16_t>(mnemonic - 32)
-                                                              : mnemonic;
+  const char16_t wanted =
+      mnemonic >= u'a' && mnemonic <= u'z' ? static_cast<char16_t>(mnemonic - 32) : mnemonic;
   for (std::size_t i = 0; i < menu->items.size(); ++i) {
     if (Mnemonic(menu->items[i].text) == wanted) {
       mode.owner = top;

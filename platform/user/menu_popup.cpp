@@ -19,9 +19,13 @@ constexpr const char16_t* kDropDownClass = u"#32768";
 
 MenuMode mode;
 
-HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT MenuFont() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
-HMENU__* BarMenu() { return mode.owner ? LookupMenu(mode.owner->menu) : nullptr; }
+HMENU__* BarMenu() {
+  return mode.owner ? LookupMenu(mode.owner->menu) : nullptr;
+}
 
 HMENU__* OpenMenu() {
   HMENU__* bar = BarMenu();
@@ -45,7 +49,8 @@ int Height(HDC dc, const HMENU__::Item& item) {
 void Edge(HDC dc, RECT r, int light, int dark) {
   HBRUSH lightBrush = GetSysColorBrush(light), darkBrush = GetSysColorBrush(dark);
   RECT top{r.left, r.top, r.right, r.top + 1}, left{r.left, r.top, r.left + 1, r.bottom};
-  RECT bottom{r.left, r.bottom - 1, r.right, r.bottom}, right{r.right - 1, r.top, r.right, r.bottom};
+  RECT bottom{r.left, r.bottom - 1, r.right, r.bottom},
+      right{r.right - 1, r.top, r.right, r.bottom};
   FillRect(dc, &top, lightBrush);
   FillRect(dc, &left, lightBrush);
   FillRect(dc, &bottom, darkBrush);
@@ -63,7 +68,8 @@ void CheckMark(HDC dc, int x, int y, COLORREF colour) {
 LRESULT CALLBACK DropDownProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   HMENU__* menu = OpenMenu();
   switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_ERASEBKGND:
+      return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
@@ -91,7 +97,8 @@ LRESULT CALLBACK DropDownProcedure(HWND window, UINT message, WPARAM wParam, LPA
       }
       return 0;
     }
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -115,9 +122,13 @@ void Repaint() {
 
 }  // namespace
 
-MenuMode& CurrentMenu() { return mode; }
+MenuMode& CurrentMenu() {
+  return mode;
+}
 
-bool MenuActive() { return mode.owner != nullptr && !mode.owner->destroyed; }
+bool MenuActive() {
+  return mode.owner != nullptr && !mode.owner->destroyed;
+}
 
 void RegisterDropDownClass() {
   RegisterBuiltInClass(kDropDownClass, DropDownProcedure, CS_SAVEBITS, nullptr,
@@ -200,8 +211,8 @@ void ShowDropDown(Window* top, int title) {
   const POINT frame = FrameOriginOnScreen(*top);
   HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDropDownClass, nullptr, WS_POPUP,
                                 frame.x + titles[static_cast<std::size_t>(title)].left,
-                                frame.y + top->menuBarHeight, size.cx, size.cy,
-                                top->Handle(), nullptr, nullptr, nullptr);
+                                frame.y + top->menuBarHeight, size.cx, size.cy, top->Handle(),
+                                nullptr, nullptr, nullptr);
   mode.dropDown = FromHandle(window);
   if (mode.dropDown != nullptr) ShowWindow(window, SW_SHOWNA);
 }
@@ -225,8 +236,7 @@ void OpenTitle(int title, bool selectFirst) {
     if (Choosable(item)) ChooseItem(item);
     return;
   }
-  SendMessageW(mode.owner->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(item.popup),
-               title);
+  SendMessageW(mode.owner->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(item.popup), title);
   if (!MenuActive()) return;
   mode.open = true;
   mode.selected = selectFirst ? FirstItem(OpenMenu()) : -1;
@@ -269,7 +279,10 @@ bool MenuKey(int key) {
         CloseMenu();
       }
       return true;
-    case VK_MENU: case VK_LMENU: case VK_RMENU: case VK_F10:
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_F10:
       CloseMenu();
       return true;
     case VK_LEFT:
@@ -302,7 +315,8 @@ bool MenuKey(int key) {
         if (Choosable(item) && item.popup == nullptr) ChooseItem(item);
       }
       return true;
-    default: break;
+    default:
+      break;
   }
   const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
   if (!letter) return true;

@@ -83,9 +83,13 @@ bool Choosable(const HMENU__::Item& item) {
 
 using namespace user;
 
-HMENU CreateMenu() { return NewMenu(true); }
+HMENU CreateMenu() {
+  return NewMenu(true);
+}
 
-HMENU CreatePopupMenu() { return NewMenu(false); }
+HMENU CreatePopupMenu() {
+  return NewMenu(false);
+}
 
 BOOL AppendMenuW(HMENU handle, UINT flags, UINT_PTR idOrPopup, LPCWSTR text) {
   HMENU__* menu = LookupMenu(handle);
@@ -139,7 +143,9 @@ int GetMenuItemCount(HMENU handle) {
   return menu != nullptr ? static_cast<int>(menu->items.size()) : -1;
 }
 
-BOOL IsMenu(HMENU handle) { return Menus().contains(handle) ? TRUE : FALSE; }
+BOOL IsMenu(HMENU handle) {
+  return Menus().contains(handle) ? TRUE : FALSE;
+}
 
 BOOL SetMenu(HWND handle, HMENU menuHandle) {
   Window* w = FromHandle(handle);

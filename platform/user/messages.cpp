@@ -11,7 +11,9 @@ State& Now() {
   return state;
 }
 
-std::uint64_t Clock() { return host::Current().Milliseconds(); }
+std::uint64_t Clock() {
+  return host::Current().Milliseconds();
+}
 
 namespace {
 

@@ -48,8 +48,7 @@ void InvalidateArea(Window* w, const RECT& area, bool erase, bool children) {
   for (Window* child : w->children) {
     if (child->destroyed) continue;
     const Insets in = FrameInsets(*child);
-    const RECT inChild =
-        Offset(area, -(child->rect.left + in.left), -(child->rect.top + in.top));
+    const RECT inChild = Offset(area, -(child->rect.left + in.left), -(child->rect.top + in.top));
     InvalidateArea(child, OverFrame(*child, inChild) ? ClientRect(*child) : inChild, erase, true);
   }
 }
@@ -111,10 +110,9 @@ void PresentChanges() {
       rects.push_back(host::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
     const gdi::Bitmap& frame = *top->frame;
-    host::Current().Present(top->hostWindow,
-                            host::PixelView{frame.pixels.data(), frame.width, frame.height,
-                                            frame.width},
-                            rects);
+    host::Current().Present(
+        top->hostWindow,
+        host::PixelView{frame.pixels.data(), frame.width, frame.height, frame.width}, rects);
     top->changes.Clear();
   }
 }
@@ -201,7 +199,9 @@ HDC GetWindowDC(HWND handle) {
   return gdi::CreateWindowDc(top->frame, handle, origin, clip);
 }
 
-int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) {
+  return DeleteDC(dc) ? 1 : 0;
+}
 
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   Window* w = FromHandle(handle);
@@ -222,8 +222,8 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   paint->rcPaint = area;
   paint->fErase = TRUE;
   if (erase) {
-    paint->fErase = SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE
-                                                                                       : TRUE;
+    paint->fErase =
+        SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
   }
   return dc;
 }

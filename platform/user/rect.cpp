@@ -7,9 +7,13 @@ BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
   return TRUE;
 }
 
-BOOL SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
+BOOL SetRectEmpty(LPRECT rect) {
+  return SetRect(rect, 0, 0, 0, 0);
+}
 
-BOOL IsRectEmpty(const RECT* rect) { return rect == nullptr || user::Empty(*rect); }
+BOOL IsRectEmpty(const RECT* rect) {
+  return rect == nullptr || user::Empty(*rect);
+}
 
 BOOL PtInRect(const RECT* rect, POINT p) {
   return rect != nullptr && p.x >= rect->left && p.x < rect->right && p.y >= rect->top &&

@@ -27,9 +27,9 @@ struct State {
   Window* active = nullptr;  // the active top-level window; also the foreground window
   Window* focus = nullptr;
   Window* capture = nullptr;
-  bool hasKeyboard = true;  // the host gave this program the keyboard
-  bool altAlone = false;    // Alt is held and no other key was pressed with it
-  bool swallowText = false; // the text of a key the menu took is not typed
+  bool hasKeyboard = true;   // the host gave this program the keyboard
+  bool altAlone = false;     // Alt is held and no other key was pressed with it
+  bool swallowText = false;  // the text of a key the menu took is not typed
 
   std::deque<QueuedMessage> posted;  // messages posted by the program: first in line
   std::deque<QueuedMessage> input;   // keyboard and mouse, in the order they happened

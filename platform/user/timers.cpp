@@ -36,8 +36,13 @@ bool NextTimerMessage(MSG& msg, bool remove) {
   Timer* t = Earliest();
   const std::uint64_t now = Clock();
   if (t == nullptr || t->due > now) return false;
-  msg = MSG{t->window != nullptr ? t->window->Handle() : nullptr, WM_TIMER, t->id,
-            reinterpret_cast<LPARAM>(t->procedure), 0, {}, 0};
+  msg = MSG{t->window != nullptr ? t->window->Handle() : nullptr,
+            WM_TIMER,
+            t->id,
+            reinterpret_cast<LPARAM>(t->procedure),
+            0,
+            {},
+            0};
   if (remove) {
     // The next tick keeps the timer's own rhythm; ticks missed while the
     // program was busy are not made up for.
@@ -49,14 +54,14 @@ bool NextTimerMessage(MSG& msg, bool remove) {
 int MillisecondsUntilNextTimer() {
   std::int64_t wait = -1;
   if (const Timer* t = Earliest()) {
-    wait = std::max<std::int64_t>(0, static_cast<std::int64_t>(t->due) -
-                                         static_cast<std::int64_t>(Clock()));
+    wait = std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(t->due) - static_cast<std::int64_t>(Clock()));
   }
   const State& s = Now();
   if (s.tracked != nullptr && (s.trackFlags & TME_HOVER) && s.hoverArmed) {
-    const std::int64_t hover = std::max<std::int64_t>(
-        0, static_cast<std::int64_t>(s.hoverSince + s.hoverTime) -
-               static_cast<std::int64_t>(Clock()));
+    const std::int64_t hover =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(s.hoverSince + s.hoverTime) -
+                                      static_cast<std::int64_t>(Clock()));
     wait = wait < 0 ? hover : std::min(wait, hover);
   }
   return static_cast<int>(std::min<std::int64_t>(wait, 0x7FFFFFFF));

@@ -123,7 +123,7 @@ Insets FrameInsets(const Window& window) {
   }
   if (captioned) {
     insets.top += (window.exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION)
-                                                       : GetSystemMetrics(SM_CYCAPTION);
+                                                      : GetSystemMetrics(SM_CYCAPTION);
   }
   if (window.exStyle & WS_EX_CLIENTEDGE) add(GetSystemMetrics(SM_CXEDGE));
   if (window.exStyle & WS_EX_STATICEDGE) add(1);
@@ -180,7 +180,9 @@ SIZE FrameBufferSize(const Window& window) {
   return SIZE{client.right, client.bottom + window.menuBarHeight};
 }
 
-bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Empty(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -58,8 +58,8 @@ struct Window {
   std::u16string text;
   DWORD style = 0;
   DWORD exStyle = 0;
-  Window* parent = nullptr;  // child windows: the window they live in
-  Window* owner = nullptr;   // top-level windows: the window they belong to
+  Window* parent = nullptr;       // child windows: the window they live in
+  Window* owner = nullptr;        // top-level windows: the window they belong to
   std::vector<Window*> children;  // in creation order, which is also the tab order
   RECT rect{};                    // window rectangle: parent's client coordinates, or the screen
   UINT_PTR id = 0;                // child windows: the control id
@@ -72,8 +72,8 @@ struct Window {
   bool visible = false;
   bool minimized = false;
   bool destroyed = false;
-  bool createdFully = false;  // WM_CREATE has returned
-  Window* lastFocus = nullptr;  // top-level windows: the focus to give back on activation
+  bool createdFully = false;              // WM_CREATE has returned
+  Window* lastFocus = nullptr;            // top-level windows: the focus to give back on activation
   std::unique_ptr<ControlState> control;  // built-in controls: their own state
 
   ScrollBar scrollBars[2];  // SB_HORZ, SB_VERT
@@ -107,9 +107,9 @@ void VisitTree(Window* root, F&& visit) {
 
 // Window management internals.
 Window* NewWindow();
-void Bury(Window* window);         // no longer live; its memory goes later
-void CollectGraves();              // frees buried windows; only outside message handling
-extern int dispatchDepth;          // window procedures currently running
+void Bury(Window* window);  // no longer live; its memory goes later
+void CollectGraves();       // frees buried windows; only outside message handling
+extern int dispatchDepth;   // window procedures currently running
 
 // Geometry. The frame of a window is what lies between its window rectangle
 // and its client area: borders, caption, menu bar, edges.

@@ -116,8 +116,8 @@ void ShowIcon(Window& w, HICON icon) {
   for (const gdi::IconImage& image : i->images) {
     if (image.width <= 48 && image.width > best->width) best = &image;
   }
-  host::Current().SetIcon(w.hostWindow, host::PixelView{best->argb.data(), best->width,
-                                                        best->height, best->width});
+  host::Current().SetIcon(
+      w.hostWindow, host::PixelView{best->argb.data(), best->width, best->height, best->width});
 }
 
 Window* FindByHostWindow(host::WindowId id) {
@@ -212,8 +212,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   if (!w->IsChild()) MakeHostWindow(*w);
 
-  CREATESTRUCTW create{parameter, instance, menu, parentHandle, height, width, y, x,
-                       static_cast<LONG>(style), windowName, className, exStyle};
+  CREATESTRUCTW create{
+      parameter,  instance,  menu,   parentHandle, height, width, y, x, static_cast<LONG>(style),
+      windowName, className, exStyle};
   const HWND handle = w->Handle();
   if (!SendMessageW(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
       SendMessageW(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
@@ -251,7 +252,9 @@ BOOL DestroyWindow(HWND handle) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND handle) { return FromHandle(handle) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND handle) {
+  return FromHandle(handle) != nullptr ? TRUE : FALSE;
+}
 
 BOOL IsWindowVisible(HWND handle) {
   Window* w = FromHandle(handle);
@@ -306,11 +309,16 @@ HWND GetWindow(HWND handle, UINT relation) {
   auto it = std::find(siblings.begin(), siblings.end(), w);
   if (it == siblings.end()) return nullptr;
   switch (relation) {
-    case GW_HWNDFIRST: return siblings.front()->Handle();
-    case GW_HWNDLAST: return siblings.back()->Handle();
-    case GW_HWNDNEXT: return it + 1 != siblings.end() ? (*(it + 1))->Handle() : nullptr;
-    case GW_HWNDPREV: return it != siblings.begin() ? (*(it - 1))->Handle() : nullptr;
-    default: return nullptr;
+    case GW_HWNDFIRST:
+      return siblings.front()->Handle();
+    case GW_HWNDLAST:
+      return siblings.back()->Handle();
+    case GW_HWNDNEXT:
+      return it + 1 != siblings.end() ? (*(it + 1))->Handle() : nullptr;
+    case GW_HWNDPREV:
+      return it != siblings.begin() ? (*(it - 1))->Handle() : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -369,7 +377,8 @@ BOOL ShowWindow(HWND handle, int command) {
       SendSizeAndMove(*w);
       return wasVisible;
     }
-    default: break;
+    default:
+      break;
   }
   // Every other command shows the window; some also restore or activate it.
   const bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
@@ -381,8 +390,8 @@ BOOL ShowWindow(HWND handle, int command) {
     w->visible = true;
     InvalidateWhole(w, true);
     if (!w->IsChild()) {
-      hostApi.SetVisibility(w->hostWindow, activate ? host::Visibility::Shown
-                                                    : host::Visibility::ShownInactive);
+      hostApi.SetVisibility(w->hostWindow,
+                            activate ? host::Visibility::Shown : host::Visibility::ShownInactive);
     }
   }
   if (restore && w->minimized) {
@@ -413,14 +422,15 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
   return wasDisabled;
 }
 
-BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height,
-                  UINT flags) {
+BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   Window* w = FromHandle(handle);
   if (w == nullptr) return FALSE;
   if (!(flags & SWP_NOZORDER)) {
     if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
-      if (insertAfter == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
-      else w->exStyle &= ~WS_EX_TOPMOST;
+      if (insertAfter == HWND_TOPMOST)
+        w->exStyle |= WS_EX_TOPMOST;
+      else
+        w->exStyle &= ~WS_EX_TOPMOST;
       if (!w->IsChild()) host::Current().SetTraits(w->hostWindow, TraitsOf(*w));
     } else if (w->IsChild() && w->parent != nullptr) {
       // Children are kept in z-order from the bottom up.
@@ -428,8 +438,8 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
       std::erase(siblings, w);
       if (insertAfter == HWND_BOTTOM) {
         siblings.insert(siblings.begin(), w);
-      } else if (Window* after = FromHandle(insertAfter); after != nullptr &&
-                                                          after->parent == w->parent) {
+      } else if (Window* after = FromHandle(insertAfter);
+                 after != nullptr && after->parent == w->parent) {
         siblings.insert(std::find(siblings.begin(), siblings.end(), after), w);
       } else {
         siblings.push_back(w);
@@ -521,8 +531,8 @@ int GetWindowTextW(HWND handle, LPWSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = u'\0';
   if (FromHandle(handle) == nullptr) return 0;
-  return static_cast<int>(
-      SendMessageW(handle, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(SendMessageW(handle, WM_GETTEXT, static_cast<WPARAM>(size),
+                                       reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthW(HWND handle) {
@@ -568,16 +578,21 @@ LONG_PTR GetWindowLongPtrW(HWND handle, int index) {
   Window* w = FromHandle(handle);
   if (w == nullptr) return 0;
   switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->procedure);
+    case GWLP_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(w->procedure);
     case GWL_STYLE:
-      return static_cast<LONG_PTR>(
-          static_cast<LONG>(w->style | (w->visible ? WS_VISIBLE : 0) |
-                            (w->minimized ? WS_MINIMIZE : 0)));
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(w->exStyle);
-    case GWLP_USERDATA: return w->userData;
-    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
-    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(GetParent(handle));
+      return static_cast<LONG_PTR>(static_cast<LONG>(w->style | (w->visible ? WS_VISIBLE : 0) |
+                                                     (w->minimized ? WS_MINIMIZE : 0)));
+    case GWL_EXSTYLE:
+      return static_cast<LONG_PTR>(w->exStyle);
+    case GWLP_USERDATA:
+      return w->userData;
+    case GWLP_ID:
+      return static_cast<LONG_PTR>(w->id);
+    case GWLP_HINSTANCE:
+      return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_HWNDPARENT:
+      return reinterpret_cast<LONG_PTR>(GetParent(handle));
     default:
       SetLastError(ERROR_INVALID_INDEX);
       return 0;

@@ -16,7 +16,9 @@ void Report(const char* what, int value) {
   std::fflush(stdout);
 }
 
-void OnKeyDown(GUIElement*, std::int32_t key) { Report("keydown", key); }
+void OnKeyDown(GUIElement*, std::int32_t key) {
+  Report("keydown", key);
+}
 
 bool OnChar(GUIElement* element, std::int32_t code) {
   Report("char", code);
@@ -41,7 +43,9 @@ void OnPaint(GUIElement* element) {
   Report("painted", 1);
 }
 
-void OnTick(Timer* timer) { SendMessageW(timer->parent->hwnd, WM_CLOSE, 0, 0); }
+void OnTick(Timer* timer) {
+  SendMessageW(timer->parent->hwnd, WM_CLOSE, 0, 0);
+}
 
 }  // namespace
 

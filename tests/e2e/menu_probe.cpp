@@ -33,7 +33,9 @@ void OnPaint(GUIElement* element) {
   Report("painted", "1");
 }
 
-void OnNew(GUIElement*) { Report("command", "nuovo"); }
+void OnNew(GUIElement*) {
+  Report("command", "nuovo");
+}
 TextBox* nameBox = nullptr;
 
 void OnExit(GUIElement* item) {
@@ -45,7 +47,9 @@ void OnExit(GUIElement* item) {
 void OnJoystick(GUIElement* item) {
   Report("checked", static_cast<SubMenu*>(item)->IsChecked() ? "1" : "0");
 }
-void OnTick(Timer* timer) { SendMessageW(timer->parent->hwnd, WM_CLOSE, 0, 0); }
+void OnTick(Timer* timer) {
+  SendMessageW(timer->parent->hwnd, WM_CLOSE, 0, 0);
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ namespace {
 // A recording grows by 176 400 bytes a second; a test's runs far below this.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
-int Occurrences(const std::vector<std::uint8_t>& haystack, const std::vector<std::uint8_t>& needle) {
+int Occurrences(const std::vector<std::uint8_t>& haystack,
+                const std::vector<std::uint8_t>& needle) {
   if (needle.empty()) return 0;
   const std::string_view all(reinterpret_cast<const char*>(haystack.data()), haystack.size());
   const std::string_view part(reinterpret_cast<const char*>(needle.data()), needle.size());

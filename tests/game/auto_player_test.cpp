@@ -47,8 +47,8 @@ void CALLBACK Steer(HWND, UINT, UINT_PTR, DWORD) {
   if (g.gameState != Playing || g.ball == nullptr || g.paddle == nullptr) return;
   const SpriteBall& ball = *g.ball;
   // The ball moves sideways before it meets the paddle: aim from there.
-  const int nextX = std::clamp(ball.x + (ball.movingRight ? ball.stepX : -ball.stepX), ball.minX,
-                               ball.maxX);
+  const int nextX =
+      std::clamp(ball.x + (ball.movingRight ? ball.stepX : -ball.stepX), ball.minX, ball.maxX);
   const int ballCentre = nextX + ball.width / 2;
   int offset = 0;
   if (!ball.movingUp && ball.y > 500) {
@@ -57,8 +57,8 @@ void CALLBACK Steer(HWND, UINT, UINT_PTR, DWORD) {
     struct Way {
       int offset;
       bool right;
-    } ways[] = {{0, ball.movingRight}, {51, true}, {30, true}, {18, true},
-                {-51, false}, {-30, false}, {-18, false}};
+    } ways[] = {{0, ball.movingRight}, {51, true},   {30, true},  {18, true},
+                {-51, false},          {-30, false}, {-18, false}};
     int best = 1 << 30;
     for (const Way& way : ways) {
       const double f = 1.0 - std::abs(way.offset) / static_cast<double>(g.paddle->width);
@@ -66,8 +66,8 @@ void CALLBACK Steer(HWND, UINT, UINT_PTR, DWORD) {
       for (SpriteTiles* brick : g.bricks) {
         if (!brick->alive) continue;
         const int steps = std::max(0, (g.paddle->y - (brick->y + brick->height)) / ball.stepY);
-        const int miss = std::abs(CentreAfter(ball, stepX, way.right, steps) -
-                                  (brick->x + brick->width / 2));
+        const int miss =
+            std::abs(CentreAfter(ball, stepX, way.right, steps) - (brick->x + brick->width / 2));
         // Straight up only when it hits: else the ball would bounce on
         // the same line for ever.
         if (miss < best && (way.offset != 0 || miss <= brick->width / 2)) {

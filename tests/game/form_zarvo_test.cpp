@@ -58,7 +58,7 @@ TEST_F(Game, OpensOnTheSplashWithAnExactClientAreaAndTheMenu) {
   EXPECT_NE(game().backgroundPicture, nullptr);
   EXPECT_EQ(GetMenuItemCount(GetMenu(game().hwnd)), 3);
   EXPECT_EQ(Host().MessageBoxes().size(), 0u);
-  EXPECT_EQ(Shown(0, 0), 0x0000FF00u);  // the markers are on the window
+  EXPECT_EQ(Shown(0, 0), 0x0000FF00u);         // the markers are on the window
   EXPECT_NE(Shown(300, 150), Shown(700, 30));  // the credit band, not the field
 }
 
@@ -96,7 +96,7 @@ TEST_F(Game, GBuildsLevelOne) {
   EXPECT_EQ(Shown(2, 0), 0x000000FFu);
   EXPECT_EQ(Shown(400, 630), 0x0000004Du);  // the paddle's dark red middle
   EXPECT_EQ(Shown(80, 105), 0x0000FFFFu);   // a brick's yellow left edge
-  EXPECT_EQ(Shown(58, 258), 0x000000FFu);  // the red ball's middle
+  EXPECT_EQ(Shown(58, 258), 0x000000FFu);   // the red ball's middle
 }
 
 TEST_F(Game, MovementsStepOnceTheirThirtyMillisecondsHaveGathered) {
@@ -214,8 +214,8 @@ TEST_F(Game, ThePaddleSetsTheBallsSidewaysSpeedByWhereItIsMet) {
     bool right;
     int stepX;
   } cases[] = {
-      {370, true, 2},         // offset 28 > 17: right, trunc(0.72 x 4)
-      {300 + 50 - 8, false, 0},  // offset 0: straight up, direction kept
+      {370, true, 2},                 // offset 28 > 17: right, trunc(0.72 x 4)
+      {300 + 50 - 8, false, 0},       // offset 0: straight up, direction kept
       {300 + 50 - 8 + 17, false, 0},  // offset exactly the ball's width: still straight up
       {300 + 50 - 8 - 18, false, 3},  // offset -18: left, trunc(0.82 x 4)
   };
@@ -314,8 +314,8 @@ TEST_F(Game, TheJoystickSteersThePaddleWhileSteeringIsOn) {
   struct Case {
     const char* what;
     bool enabled;
-    int slots;       // how many joysticks the driver reports
-    int stick;       // which one is plugged in
+    int slots;  // how many joysticks the driver reports
+    int stick;  // which one is plugged in
     std::uint32_t x;
     bool leftKey;
     int paddleX;

@@ -160,9 +160,9 @@ TEST_F(FrameStep, AFrameEnteredFromAMessageBoxOfAFrameDoesNothing) {
 TEST_F(FrameStep, AClockSetBackHoldsTheMovementsUntilTheTimeIsMadeUp) {
   while (!Frame(31)) {
   }
-  EXPECT_FALSE(Frame(-100));  // -100 in every accumulator
+  EXPECT_FALSE(Frame(-100));                                 // -100 in every accumulator
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Frame(31)) << i;  // -69, -38, -7, 24
-  EXPECT_TRUE(Frame(31));  // 55
+  EXPECT_TRUE(Frame(31));                                    // 55
 }
 
 TEST_F(FrameStep, TheInterludeLastsOneAndAHalfSecondsFromItsFirstFrame) {
@@ -280,8 +280,8 @@ TEST_F(FrameStep, NShowsTheLevelPictureAtOnceAsAClearedWallDoes) {
 TEST_F(FrameStep, SizesShrinkAndGrowEveryEightLevels) {
   struct Case {
     int level, paddle, ball, bricks;
-  } cases[] = {{8, 100, 17, 90}, {9, 90, 18, 20}, {17, 80, 19, 20}, {41, 50, 22, 20},
-               {50, 50, 22, 44}};
+  } cases[] = {
+      {8, 100, 17, 90}, {9, 90, 18, 20}, {17, 80, 19, 20}, {41, 50, 22, 20}, {50, 50, 22, 44}};
   for (const Case& c : cases) {
     game_->level = c.level;
     game_->StartLevel();
@@ -474,8 +474,7 @@ TEST_F(FrameStep, ThreeLostBallsShowTheReplayPictureTwiceAndThenGameOver) {
         << life;
     while (game_->gameState == Interlude) Frame(100);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"images_games\\replay.bmp",
-                                             "images_games\\replay.bmp",
+  EXPECT_EQ(shown, (std::vector<std::string>{"images_games\\replay.bmp", "images_games\\replay.bmp",
                                              "images_games\\gameover.bmp"}));
   EXPECT_EQ(game_->gameState, EnteringName);
   EXPECT_NE(PicturePixel(game_->imageCache.at("images_games\\replay.bmp"), 100, 50),
@@ -502,10 +501,10 @@ TEST_F(FrameStep, ABallDeepInsideThePaddleIsCaughtAgainUntilItRisesAboveIt) {
     bool caught;
     int stepX;
   } steps[] = {
-      {300, 628, true, 0},  // centre: straight up
-      {270, 624, true, 2},  // the paddle went left: the ball leaves right
-      {250, 620, true, 1},  // level with the paddle's top: still inside
-      {300, 616, false, 1}, // above it: no catch, the speed stays
+      {300, 628, true, 0},   // centre: straight up
+      {270, 624, true, 2},   // the paddle went left: the ball leaves right
+      {250, 620, true, 1},   // level with the paddle's top: still inside
+      {300, 616, false, 1},  // above it: no catch, the speed stays
   };
   for (const Step& s : steps) {
     paddle.x = s.paddleX;

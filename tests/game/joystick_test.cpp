@@ -7,7 +7,9 @@ namespace {
 
 using namespace Zarvo;
 
-host::headless::HeadlessHost& Host() { return host::headless::Instance(); }
+host::headless::HeadlessHost& Host() {
+  return host::headless::Instance();
+}
 
 host::JoystickState Pad(std::uint32_t x) {
   host::JoystickState state;

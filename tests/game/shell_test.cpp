@@ -22,7 +22,8 @@ class Shell : public ::testing::Test {
     previous_ = fs::current_path();
     fs::create_directories(root_ / std::string("run"));
     fs::copy(ZARVO_ASSET_DIR, root_ / std::string("run/images_games"), fs::copy_options::recursive);
-    if (besideToo) fs::copy(ZARVO_ASSET_DIR, root_ / std::string("images_games"), fs::copy_options::recursive);
+    if (besideToo)
+      fs::copy(ZARVO_ASSET_DIR, root_ / std::string("images_games"), fs::copy_options::recursive);
     fs::current_path(root_ / std::string("run"));
     setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     game_ = new FormZarvo(GetModuleHandleW(nullptr), "Zarvo");

@@ -50,13 +50,13 @@ TEST(SpriteBall, ARedDiscThatGivesItsOldPlaceBackAndRepairsWhatItCovered) {
   ball.y = 95;
   game.AddElement(&ball);
   EXPECT_EQ(ball.Draw(*game.backSurface), Position(-1, -1));
-  EXPECT_EQ(game.Back(38, 103), kRed);     // the disc's middle, over the brick
-  EXPECT_EQ(game.Back(30, 95), kField);    // its corner stays clear
+  EXPECT_EQ(game.Back(38, 103), kRed);   // the disc's middle, over the brick
+  EXPECT_EQ(game.Back(30, 95), kField);  // its corner stays clear
   ball.x = 200;
   ball.y = 300;
   EXPECT_EQ(ball.Draw(*game.backSurface), Position(30, 95));
   EXPECT_EQ(game.Back(208, 308), kRed);
-  EXPECT_EQ(game.Back(35, 103), kField);   // the old place has its background back
+  EXPECT_EQ(game.Back(35, 103), kField);     // the old place has its background back
   EXPECT_EQ(game.Back(40, 103), 0x00FFFFu);  // and the brick its left edge colour
   ball.Erase(*game.backSurface);
   EXPECT_EQ(game.Back(208, 308), kField);

@@ -111,9 +111,8 @@ TEST_F(Input, AModifierHeldWhileTheFocusMovesIsNoNewPressForTheNewWindow) {
   auto events = EventsUntil(host(), Is(EventType::FocusGained, second));
   ASSERT_TRUE(Xdotool("keyup Alt_L"));
   ASSERT_TRUE(Xdotool("key b"));
-  const auto later = EventsUntil(host(), [](const Event& e) {
-    return e.type == EventType::KeyUp && e.virtualKey == 'B';
-  });
+  const auto later = EventsUntil(
+      host(), [](const Event& e) { return e.type == EventType::KeyUp && e.virtualKey == 'B'; });
   events.insert(events.end(), later.begin(), later.end());
   EXPECT_FALSE(Contains(events, [second](const Event& e) {
     return e.type == EventType::KeyDown && e.window == second && e.virtualKey == 0xA4;

@@ -36,7 +36,7 @@ std::string ReadFileWithMode(const std::string& path, const char* mode) {
 struct ReadCase {
   const char* name;
   std::string onDisk;
-  std::string text;    // as text mode reads it
+  std::string text;  // as text mode reads it
 };
 
 class TextModeRead : public ::testing::TestWithParam<ReadCase> {};
@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"CrLf", "a\r\nb\r\n", "a\nb\n"}, ReadCase{"LoneCr", "a\rb\r", "a\rb\r"},
         ReadCase{"CrCrLf", "a\r\r\nb", "a\r\nb"},
-        ReadCase{"CtrlZEnds", std::string("ab\x1A" "cd", 5), "ab"},
+        ReadCase{"CtrlZEnds",
+                 std::string("ab\x1A"
+                             "cd",
+                             5),
+                 "ab"},
         ReadCase{"CrBeforeCtrlZ", std::string("a\r\x1A\n", 4), "a\r"},
         ReadCase{"ZeroBytesPass", std::string("a\0b\r\n", 5), std::string("a\0b\n", 4)},
         ReadCase{"HighBytesPass", "\xB0\xE8\xFF", "\xB0\xE8\xFF"}, ReadCase{"Empty", "", ""}),
@@ -89,7 +93,9 @@ TEST(TextModeWrite, LineFeedBecomesCrLfOnlyInTextMode) {
 TEST(Stream, SeekAndTellCountBytesOnDiskAndASeekGoesPastTheCtrlZ) {
   TempFolder folder;
   const std::string path = folder / "f.txt";
-  WriteBytes(path, std::string("ab\r\ncd\x1A" "ef", 9));
+  WriteBytes(path, std::string("ab\r\ncd\x1A"
+                               "ef",
+                               9));
   crt::FILE* f = crt::fopen(path.c_str(), "rt");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(crt::fgetc(f), 'a');

@@ -43,7 +43,8 @@ Bytes MakeImage(int width, int height, int bits, const std::vector<std::uint32_t
     for (int x = 0; x < width; ++x) {
       const std::uint32_t v = values[static_cast<std::size_t>(y) * width + x];
       if (bits >= 24) {
-        for (int k = 0; k < bits / 8; ++k) row[x * (bits / 8) + k] = static_cast<std::uint8_t>(v >> (8 * k));
+        for (int k = 0; k < bits / 8; ++k)
+          row[x * (bits / 8) + k] = static_cast<std::uint8_t>(v >> (8 * k));
       } else {
         const std::size_t bit = static_cast<std::size_t>(x) * bits;
         row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - bits - bit % 8));
@@ -83,8 +84,8 @@ TEST(IconImage, EveryDepthDecodesTopDownWithItsMask) {
     EXPECT_EQ(image.width, 3);
     EXPECT_EQ(image.height, 2);
     if (c.bits == 1) {
-      EXPECT_EQ(image.argb, (std::vector<std::uint32_t>{0xFFFF0000, 0, 0xFF000000, 0xFF000000,
-                                                        0xFFFF0000, 0}));
+      EXPECT_EQ(image.argb,
+                (std::vector<std::uint32_t>{0xFFFF0000, 0, 0xFF000000, 0xFF000000, 0xFFFF0000, 0}));
     } else {
       EXPECT_EQ(image.argb, expected) << c.bits;
     }
@@ -106,8 +107,8 @@ TEST(IconImage, ThirtyTwoBitsUseTheirOwnAlpha_OrTheMaskWhenTheyHaveNone) {
 }
 
 TEST(IconImage, DamagedImagesAreRefusedWithTheirReason) {
-  const Bytes good = MakeImage(3, 2, 4, std::vector<std::uint32_t>(16, 0xFFFFFF),
-                               {1, 0, 2, 3, 1, 0}, kMask);
+  const Bytes good =
+      MakeImage(3, 2, 4, std::vector<std::uint32_t>(16, 0xFFFFFF), {1, 0, 2, 3, 1, 0}, kMask);
   auto with = [&](std::size_t at, std::uint32_t value, int bytes) {
     Bytes b = good;
     for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -138,9 +139,9 @@ TEST(IconImage, DamagedImagesAreRefusedWithTheirReason) {
       {"absurd height", with(8, 0x7FFFFFFE, 4), R::TooLarge},
       {"compressed", with(16, 2, 4), R::Unsupported},
       {"16 bits a pixel", with(14, 16, 2), R::Unsupported},
-      {"a PNG", Bytes{0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                      0,    0,   0,   32, 0,  0,  0,  32, 8, 6, 0, 0,  0,   0,   0,   0,
-                      0,    0,   0,   0,  0,  0,  0,  0},
+      {"a PNG",
+       Bytes{0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 32,
+             0,    0,   0,   32,  8,  6,  0,  0,  0, 0, 0, 0,  0,   0,   0,   0,   0, 0, 0, 0},
        R::Unsupported},
   };
   for (const Case& c : cases) {
@@ -171,7 +172,8 @@ Bytes Group(std::initializer_list<std::array<int, 3>> entries) {  // width, bits
 
 TEST(IconGroup, ChoosesTheNearestSize_ThenTheLarger_ThenTheDeeper) {
   std::vector<gdi::IconGroupEntry> entries;
-  ASSERT_TRUE(gdi::ParseIconGroup(Group({{16, 4, 1}, {32, 4, 2}, {32, 8, 3}, {0, 32, 4}}), entries));
+  ASSERT_TRUE(
+      gdi::ParseIconGroup(Group({{16, 4, 1}, {32, 4, 2}, {32, 8, 3}, {0, 32, 4}}), entries));
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[3].width, 256);  // a 0 byte is 256
   struct Case {
@@ -197,8 +199,10 @@ TEST(IconGroup, LoadIconRefusesADamagedGroupOrImage_AndNamesAMissingImage) {
   static const Bytes toMissing = Group({{32, 4, 9}});
   static const Bytes notAGroup{1, 2, 3};
   static const kernel::EmbeddedResource table[] = {
-      {u"", 3, 2, badImage},       {u"", 14, 10, toBad},
-      {u"", 14, 11, toMissing},    {u"", 14, 12, notAGroup},
+      {u"", 3, 2, badImage},
+      {u"", 14, 10, toBad},
+      {u"", 14, 11, toMissing},
+      {u"", 14, 12, notAGroup},
   };
   kernel::RegisterResources(table);
   HINSTANCE self = GetModuleHandleW(nullptr);
@@ -230,8 +234,7 @@ TEST(IcoWriter, WritesSixteenColourImagesThatDecodeBackWithTheirMask) {
   ASSERT_EQ(file[4], 2);
   // Colours off the palette come out as the nearest of the 16.
   const std::vector<std::vector<std::uint32_t>> expected{
-      {0xFF800000, 0, 0xFF800000, 0xFFFFFFFF},
-      {0xFF00FFFF, 0xFF000000, 0, 0xFFC0C0C0, 0xFF0000FF}};
+      {0xFF800000, 0, 0xFF800000, 0xFFFFFFFF}, {0xFF00FFFF, 0xFF000000, 0, 0xFFC0C0C0, 0xFF0000FF}};
   for (std::size_t i = 0; i < 2; ++i) {
     const std::uint8_t* entry = file.data() + 6 + 16 * i;
     EXPECT_EQ(entry[0], images[i].width);

@@ -34,19 +34,16 @@ TEST_P(SystemTimeToFileTimeRejects, EveryFieldOutOfRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, SystemTimeToFileTimeRejects,
-    ::testing::Values(InvalidCase{"Year1600", Date(1600, 12, 31)},
-                      InvalidCase{"Year30828", Date(30828, 1, 1)},
-                      InvalidCase{"Month0", Date(2024, 0, 1)},
-                      InvalidCase{"Month13", Date(2024, 13, 1)},
-                      InvalidCase{"Day0", Date(2024, 1, 0)},
-                      InvalidCase{"April31", Date(2024, 4, 31)},
-                      InvalidCase{"Feb29In1900", Date(1900, 2, 29)},
-                      InvalidCase{"Feb29In2023", Date(2023, 2, 29)},
-                      InvalidCase{"Feb30In2024", Date(2024, 2, 30)},
-                      InvalidCase{"Hour24", Date(2024, 1, 1, 24)},
-                      InvalidCase{"Minute60", Date(2024, 1, 1, 0, 60)},
-                      InvalidCase{"Second60", Date(2024, 1, 1, 0, 0, 60)},
-                      InvalidCase{"Millisecond1000", Date(2024, 1, 1, 0, 0, 0, 1000)}),
+    ::testing::Values(
+        InvalidCase{"Year1600", Date(1600, 12, 31)}, InvalidCase{"Year30828", Date(30828, 1, 1)},
+        InvalidCase{"Month0", Date(2024, 0, 1)}, InvalidCase{"Month13", Date(2024, 13, 1)},
+        InvalidCase{"Day0", Date(2024, 1, 0)}, InvalidCase{"April31", Date(2024, 4, 31)},
+        InvalidCase{"Feb29In1900", Date(1900, 2, 29)},
+        InvalidCase{"Feb29In2023", Date(2023, 2, 29)},
+        InvalidCase{"Feb30In2024", Date(2024, 2, 30)}, InvalidCase{"Hour24", Date(2024, 1, 1, 24)},
+        InvalidCase{"Minute60", Date(2024, 1, 1, 0, 60)},
+        InvalidCase{"Second60", Date(2024, 1, 1, 0, 0, 60)},
+        InvalidCase{"Millisecond1000", Date(2024, 1, 1, 0, 0, 0, 1000)}),
     [](const auto& info) { return info.param.name; });
 
 struct KnownDate {
@@ -62,7 +59,8 @@ TEST(FileTime, KnownDatesConvertBothWaysWithTheDayOfTheWeek) {
       {Date(1900, 1, 1), 94354848000000000ull, 1},
       {Date(2000, 2, 29, 12, 0, 0, 1), 125962992000010000ull, 2},
       {Date(2026, 12, 11, 23, 59, 59, 999), 0, 5},
-      {Date(30827, 12, 31, 23, 59, 59, 999), 0, 5},  // the weekday of 2027-12-31: 400 years are whole weeks
+      {Date(30827, 12, 31, 23, 59, 59, 999), 0,
+       5},  // the weekday of 2027-12-31: 400 years are whole weeks
   };
   for (const KnownDate& c : cases) {
     FILETIME file{};

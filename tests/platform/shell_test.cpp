@@ -21,8 +21,14 @@ class LocalAppData : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(LocalAppData, ComesFromTheDesktopsDataFolder) {
   const FolderCase& c = GetParam();
-  if (c.dataHome) setenv("XDG_DATA_HOME", c.dataHome, 1); else unsetenv("XDG_DATA_HOME");
-  if (c.home) setenv("HOME", c.home, 1); else unsetenv("HOME");
+  if (c.dataHome)
+    setenv("XDG_DATA_HOME", c.dataHome, 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (c.home)
+    setenv("HOME", c.home, 1);
+  else
+    unsetenv("HOME");
   WCHAR buffer[MAX_PATH];
   buffer[0] = u'?';
   EXPECT_EQ(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer),
@@ -88,8 +94,7 @@ TEST(LocalAppData, IsMadeWithItsParentsWhenAskedTo) {
 TEST(ShellExecute, OpenHandsTheTargetToTheDesktopUnchanged) {
   auto& host = host::headless::Instance();
   const std::u16string target = u"https://example.invalid/a b?c=\"d\";$(x)";
-  const HINSTANCE result =
-      ShellExecuteW(nullptr, u"open", target.c_str(), nullptr, nullptr, 5);
+  const HINSTANCE result = ShellExecuteW(nullptr, u"open", target.c_str(), nullptr, nullptr, 5);
   EXPECT_GT(reinterpret_cast<INT_PTR>(result), 32);
   ASSERT_EQ(host.OpenedAddresses().size(), 1u);
   EXPECT_EQ(host.OpenedAddresses()[0], "https://example.invalid/a b?c=\"d\";$(x)");

@@ -27,9 +27,9 @@ TEST(Spawn, ArgumentsArriveWhole_NoShellReadsThem) {
   TempFolder folder;
   const std::string log = folder / "args.txt";
   const std::string marker = folder / "injected";
-  WriteBytes(folder / "recorder",
-             "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + log +
-                 ".part'\necho >> '" + log + ".part'\nmv '" + log + ".part' '" + log + "'\n");
+  WriteBytes(folder / "recorder", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" +
+                                      log + ".part'\necho >> '" + log + ".part'\nmv '" + log +
+                                      ".part' '" + log + "'\n");
   chmod((folder / "recorder").c_str(), 0755);
   setenv("PATH", (folder.path() + ":/usr/bin:/bin").c_str(), 1);
 

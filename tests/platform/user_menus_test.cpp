@@ -8,7 +8,9 @@ namespace {
 
 using testing_support::MessageLog;
 
-host::headless::HeadlessHost& Host() { return host::headless::Instance(); }
+host::headless::HeadlessHost& Host() {
+  return host::headless::Instance();
+}
 
 constexpr UINT kExit = 11, kJoystick = 12, kHome = 13, kGrey = 14;
 
@@ -87,7 +89,7 @@ TEST(Menus, AClickOpensTheDropDownAndAClickOnAnItemChoosesIt) {
   const host::WindowId dropDown = Host().Windows().back();
   EXPECT_TRUE(Host().Window(dropDown)->options.traits.menu);
   EXPECT_EQ(GetForegroundWindow(), m.window);  // the owner keeps the activation
-  Host().Click(dropDown, 20, 10);  // the first item
+  Host().Click(dropDown, 20, 10);              // the first item
   m.log.DrainQueue();
   EXPECT_EQ(m.Commands(), (std::vector<WPARAM>{kExit}));
   EXPECT_EQ(Host().Windows().size(), 1u);

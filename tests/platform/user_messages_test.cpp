@@ -9,7 +9,9 @@ namespace {
 using testing_support::MessageLog;
 using Messages = std::vector<UINT>;
 
-host::headless::HeadlessHost& Host() { return host::headless::Instance(); }
+host::headless::HeadlessHost& Host() {
+  return host::headless::Instance();
+}
 
 Messages Only(const Messages& all, std::initializer_list<UINT> wanted) {
   Messages out;

@@ -9,8 +9,12 @@ namespace {
 using testing_support::MessageLog;
 using Messages = std::vector<UINT>;
 
-host::headless::HeadlessHost& Host() { return host::headless::Instance(); }
-const host::headless::WindowRecord& Shown() { return *Host().Window(Host().Windows().front()); }
+host::headless::HeadlessHost& Host() {
+  return host::headless::Instance();
+}
+const host::headless::WindowRecord& Shown() {
+  return *Host().Window(Host().Windows().front());
+}
 
 // The frame buffer holds 0x00RRGGBB; colours are given as COLORREF.
 std::uint32_t Rgb(COLORREF c) {

@@ -10,7 +10,9 @@ namespace {
 using testing_support::MessageLog;
 using Messages = std::vector<UINT>;
 
-host::headless::HeadlessHost& Host() { return host::headless::Instance(); }
+host::headless::HeadlessHost& Host() {
+  return host::headless::Instance();
+}
 
 constexpr DWORD kGameStyle = 0x10CA0000;  // visible, caption, system menu, minimise box
 
@@ -138,9 +140,9 @@ TEST(Windows, ClassesAreCheckedAndUniqueWithoutRegardToCase) {
   info.lpszClassName = u"WINDOW0";
   EXPECT_EQ(RegisterClassW(&info), 0);
   EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
-  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                            nullptr),
-            nullptr);
+  EXPECT_EQ(
+      CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+      nullptr);
   EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
   // The system's own "static" class is there for child windows.
   HWND parent = CreateWindowExW(0, u"window0", u"p", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,

@@ -34,7 +34,9 @@ Bytes Resource(int id, LPCWSTR type) {
           SizeofResource(self, found)};
 }
 
-unsigned Word(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+unsigned Word(Bytes b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8);
+}
 std::uint32_t Dword(Bytes b, std::size_t at) {
   return Word(b, at) | (std::uint32_t{Word(b, at + 2)} << 16);
 }
@@ -58,7 +60,7 @@ TEST(EmbeddedResources, IconGroupListsThe16_32_48ImagesOf16Colours) {
     const std::size_t e = 6 + 14 * static_cast<std::size_t>(i);
     EXPECT_EQ(group[e], sizes[i]);
     EXPECT_EQ(group[e + 1], sizes[i]);
-    EXPECT_EQ(group[e + 2], 16);  // colours
+    EXPECT_EQ(group[e + 2], 16);        // colours
     EXPECT_EQ(Word(group, e + 4), 1u);  // planes
     EXPECT_EQ(Word(group, e + 6), 4u);  // bits a pixel
     // The id names an RT_ICON of exactly the size the entry gives, holding
@@ -254,7 +256,8 @@ struct VersionWalk {
     if (p + valueBytes > end) return false;
     if (type == 1 && valueLength > 0) {
       std::u16string text;
-      for (std::size_t i = 0; i + 1 < valueLength; ++i) text += static_cast<char16_t>(Word(record, p + 2 * i));
+      for (std::size_t i = 0; i + 1 < valueLength; ++i)
+        text += static_cast<char16_t>(Word(record, p + 2 * i));
       if (Word(record, p + 2 * (valueLength - 1)) != 0) return false;  // ends in 0
       texts[key] = text;
     } else if (valueBytes > 0) {

@@ -39,7 +39,9 @@ MessageLog::MessageLog() {
   if (!GetClassInfoW(nullptr, u"LogWindow", &existing)) RegisterClassW(&info);
 }
 
-MessageLog::~MessageLog() { current = nullptr; }
+MessageLog::~MessageLog() {
+  current = nullptr;
+}
 
 HWND MessageLog::Create(const char16_t* title, DWORD style, int x, int y, int width, int height,
                         HWND parent, int id, DWORD exStyle) {

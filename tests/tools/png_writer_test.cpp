@@ -36,9 +36,9 @@ TEST(PngWriter, AnotherDecoderReadsEveryPixelBack) {
   const std::vector<std::uint8_t> png = EncodePng(w, h, argb);
   testing_support::TempFolder folder;
   testing_support::WriteBytes(folder / "p.png", std::string(png.begin(), png.end()));
-  const std::string command =
-      "convert '" + (folder / "p.png") + "' -format '%w %h %[pixel:p{0,0}] %[pixel:p{1,0}] "
-      "%[pixel:p{75,75}] %[pixel:p{149,149}]' info: 2>&1";
+  const std::string command = "convert '" + (folder / "p.png") +
+                              "' -format '%w %h %[pixel:p{0,0}] %[pixel:p{1,0}] "
+                              "%[pixel:p{75,75}] %[pixel:p{149,149}]' info: 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   char buffer[512] = {};

@@ -13,8 +13,8 @@ namespace assets {
 std::vector<std::uint8_t> MakeBrickSound() {
   constexpr int kRate = 44100;
   constexpr int kSamples = kRate / 10;
-  constexpr double kRise = 0.001;     // seconds
-  constexpr double kFall = 0.012;     // seconds for the level to drop by e
+  constexpr double kRise = 0.001;  // seconds
+  constexpr double kFall = 0.012;  // seconds for the level to drop by e
   constexpr double kPeak = 0.8 * 32767;
   std::vector<std::int16_t> samples(kSamples);
   for (int i = 0; i < kSamples; ++i) {

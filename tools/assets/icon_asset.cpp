@@ -42,7 +42,9 @@ constexpr Shape kShapes[] = {
     {Shape::Box, 9, 25, 23, 28, RGB(192, 192, 192)},
 };
 
-int Scaled(int unit, int size) { return (unit * size + 16) / 32; }
+int Scaled(int unit, int size) {
+  return (unit * size + 16) / 32;
+}
 
 void DrawShape(HDC dc, const Shape& s, int size) {
   const RECT r{Scaled(s.left, size), Scaled(s.top, size), Scaled(s.right, size),

@@ -30,7 +30,8 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
   if (middle == 0) {
     close(pipeFds[0]);
     pid_t child = 0;
-    const int result = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int result =
+        posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
     const char ok = result == 0 ? 1 : 0;
     ssize_t ignored = write(pipeFds[1], &ok, 1);
     (void)ignored;

@@ -39,7 +39,8 @@ HBITMAP Picture(int width, int height, const std::vector<COLORREF>& pixels) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, bitmap);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) SetPixel(dc, x, y, pixels[static_cast<std::size_t>(y * width + x)]);
+    for (int x = 0; x < width; ++x)
+      SetPixel(dc, x, y, pixels[static_cast<std::size_t>(y * width + x)]);
   }
   SelectObject(dc, old);
   DeleteDC(dc);
@@ -114,7 +115,8 @@ struct TransparentCase {
 TEST(Drawing, OnlyExactBlackIsTransparent) {
   const TransparentCase cases[] = {
       {"all black draws nothing", {0, 0, 0, 0}, {kWhite, kWhite, kWhite, kWhite}},
-      {"no black is opaque", {kRed, 0x010101, 0x00FF00, 0x123456},
+      {"no black is opaque",
+       {kRed, 0x010101, 0x00FF00, 0x123456},
        {kRed, 0x010101, 0x00FF00, 0x123456}},
       {"mixed", {0, kRed, 0x010101, 0}, {kWhite, kRed, 0x010101, kWhite}},
   };

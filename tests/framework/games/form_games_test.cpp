@@ -92,7 +92,7 @@ TEST(GameForm, OnlyTheKeyLastPressedIsMarked) {
   Host().KeyUp(VK_SPACE);
   Drain();
   EXPECT_TRUE(NoKeyMarked(game));  // Left is still held, but unmarked
-  Host().KeyDown(VK_LEFT, true);    // until its next key-down
+  Host().KeyDown(VK_LEFT, true);   // until its next key-down
   Drain();
   EXPECT_TRUE(game.keys[VK_LEFT]);
   Host().KeyUp(VK_RIGHT);  // another key's release changes nothing

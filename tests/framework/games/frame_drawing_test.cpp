@@ -34,7 +34,9 @@ struct Block : Sprite {
 };
 
 // What the window shows now, read from the window itself.
-COLORREF OnWindow(HWND window, int x, int y) { return window_tests::WindowPixel(window, x, y); }
+COLORREF OnWindow(HWND window, int x, int y) {
+  return window_tests::WindowPixel(window, x, y);
+}
 
 bool MarkersOn(Drawing& surface) {
   return surface.PixelAt(0, 0) == kGreen && surface.PixelAt(1, 0) == kWhite &&
@@ -95,8 +97,8 @@ TEST_F(Copies, ASidewaysMoveCopiesTheUnionOrTheTwoPlaces) {
     game.DrawSpriteOnBack(&block);  // drawn before, on the back surface only
     block.x = c.to;
     game.RedrawSprite(&block);
-    EXPECT_EQ(OnWindow(game.hwnd, 100, 300), kRed) << c.to;         // the old place
-    EXPECT_EQ(OnWindow(game.hwnd, c.to + 23, 319), kRed) << c.to;   // the new one
+    EXPECT_EQ(OnWindow(game.hwnd, 100, 300), kRed) << c.to;        // the old place
+    EXPECT_EQ(OnWindow(game.hwnd, c.to + 23, 319), kRed) << c.to;  // the new one
     EXPECT_EQ(OnWindow(game.hwnd, 126, 310), c.between) << c.to;
     EXPECT_EQ(OnWindow(game.hwnd, c.to + 24, 310), kBlack) << c.to;
     HDC dc = GetDC(game.hwnd);

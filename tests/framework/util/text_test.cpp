@@ -37,9 +37,10 @@ TEST(ZeroPadded, PutsZerosInFrontOfTheWholeTextSignIncluded) {
     std::int32_t value, width;
     const char* text;
   } cases[] = {
-      {1250, 8, "00001250"},   {123456789, 8, "123456789"}, {0, 6, "000000"},
-      {-5, 8, "000000-5"},     {42, 0, "42"},              {42, -3, "42"},
-      {-12, 3, "-12"},         {std::numeric_limits<std::int32_t>::min(), 12, "0-2147483648"},
+      {1250, 8, "00001250"}, {123456789, 8, "123456789"},
+      {0, 6, "000000"},      {-5, 8, "000000-5"},
+      {42, 0, "42"},         {42, -3, "42"},
+      {-12, 3, "-12"},       {std::numeric_limits<std::int32_t>::min(), 12, "0-2147483648"},
   };
   for (const auto& c : cases) EXPECT_EQ(ZeroPadded(c.value, c.width), c.text) << c.value;
 }

@@ -14,7 +14,9 @@ using window_tests::TestForm;
 
 std::vector<std::int32_t> chosen;
 
-void Record(GUIElement* item) { chosen.push_back(item->id); }
+void Record(GUIElement* item) {
+  chosen.push_back(item->id);
+}
 
 // The game's menu tree, built before the bar is created.
 struct GameMenu {
@@ -103,8 +105,7 @@ TEST(FrameworkMenus, ACheckedGreyedItemReadsAsUncheckedAndEnablingWorksBeforeAnd
   EXPECT_EQ(state, MF_CHECKED | MF_GRAYED);
   EXPECT_FALSE(item.IsChecked());
   item.SetEnabled(true);
-  EXPECT_EQ(GetMenuState(options.menuHandle, static_cast<UINT>(item.id), MF_BYCOMMAND),
-            MF_CHECKED);
+  EXPECT_EQ(GetMenuState(options.menuHandle, static_cast<UINT>(item.id), MF_BYCOMMAND), MF_CHECKED);
   EXPECT_TRUE(item.IsChecked());
 }
 
