@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/host/sdl/key_map.h"
-#include "platform/host/text.h"
+#include "platform/text/utf.h"
 
 namespace host::sdl {
 namespace {

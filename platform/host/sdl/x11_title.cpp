@@ -8,7 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/host/text.h"
+#include "platform/text/utf.h"
 
 namespace host::sdl {
 namespace {

@@ -1,13 +1,14 @@
 // Text between the encodings the process meets: UTF-8 as the system and the
 // desktop speak it, UTF-16 as the program does, and Latin-1, one byte per
 // code point, as narrow text and the X window names are. The platform and
-// the hosts convert through these alone.
+// the hosts convert through these alone; they stand below both and use
+// nothing but the standard library.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace host::text {
+namespace text {
 
 // Malformed input (a lone surrogate, a broken, overlong or out-of-range
 // sequence, an encoded surrogate) becomes one U+FFFD each, so nothing is
@@ -20,4 +21,4 @@ std::string Utf8FromLatin1(std::string_view text);
 // malformed.
 bool Latin1FromUtf8(std::string_view utf8, std::string& latin1);
 
-}  // namespace host::text
+}  // namespace text

@@ -1,6 +1,6 @@
-#include "platform/host/text.h"
+#include "platform/text/utf.h"
 
-namespace host::text {
+namespace text {
 namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -107,4 +107,4 @@ bool Latin1FromUtf8(std::string_view utf8, std::string& latin1) {
   return true;
 }
 
-}  // namespace host::text
+}  // namespace text
