@@ -1,6 +1,6 @@
 // UTF-8 as the host system speaks it, UTF-16 as the program does. The
-// conversions are the host's own, so that the platform and the hosts read
-// text the same way; see platform/text/utf.h.
+// conversions are the one copy that the hosts use as well
+// (platform/text/utf.h), so that both read text the same way.
 #pragma once
 
 #include "platform/text/utf.h"
