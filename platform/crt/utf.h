@@ -1,16 +1,15 @@
-// UTF-8 as the host system speaks it, UTF-16 as the program does.
+// UTF-8 as the host system speaks it, UTF-16 as the program does. The
+// conversions are the one copy that the hosts use as well
+// (platform/text/utf.h), so that both read text the same way.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/text/utf.h"
 
 namespace crt {
 
-// Malformed input (a lone surrogate, a broken or overlong sequence) becomes
-// U+FFFD; nothing is dropped silently.
-std::u16string Utf16FromUtf8(std::string_view text);
-std::string Utf8FromUtf16(std::u16string_view text);
-// Bytes as code points 0 to 255.
-std::string Utf8FromLatin1(std::string_view text);
+using text::Latin1FromUtf8;
+using text::Utf16FromUtf8;
+using text::Utf8FromLatin1;
+using text::Utf8FromUtf16;
 
 }  // namespace crt

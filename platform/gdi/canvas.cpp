@@ -17,13 +17,6 @@ LONG ClampToLong(std::int64_t value, LONG low, LONG high) {
 
 }  // namespace
 
-RECT UnionOf(const RECT& a, const RECT& b) {
-  if (IsEmpty(a)) return b;
-  if (IsEmpty(b)) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-
 RECT DrawablePart(const DeviceContext& dc, std::int64_t left, std::int64_t top, std::int64_t right,
                   std::int64_t bottom) {
   const RECT area = dc.DrawableArea();

@@ -7,21 +7,9 @@
 #include <cstdint>
 
 #include "platform/gdi/objects.h"
+#include "platform/gdi/rect.h"
 
 namespace gdi {
-
-constexpr bool IsEmpty(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
-
-constexpr RECT Intersection(const RECT& a, const RECT& b) {
-  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-         a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-  return IsEmpty(r) ? RECT{0, 0, 0, 0} : r;
-}
-
-// The smallest rectangle holding both; an empty one adds nothing.
-RECT UnionOf(const RECT& a, const RECT& b);
 
 // The part of the rectangle (context coordinates, right and bottom
 // exclusive) that drawing may change, in target pixels; empty when none.

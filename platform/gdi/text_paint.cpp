@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/gdi/rect.h"
+
 namespace gdi {
 namespace {
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return r;
-}
-
-bool IsEmpty(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
 
 // A box in target pixels, cut to the clip so that it fits a RECT.
 RECT Clipped(long long left, long long top, long long right, long long bottom, const RECT& clip) {
@@ -65,20 +55,14 @@ RECT ClipToLogical(const DeviceContext& dc, const RECT& logical) {
 }
 
 TextPainter::TextPainter(const DeviceContext& dc, const RECT& clip)
-    : dc_(dc), target_(dc.target), clip_(Intersect(clip, dc.DrawableArea())) {}
+    : dc_(dc), target_(dc.target), clip_(Intersection(clip, dc.DrawableArea())) {}
 
 TextPainter::~TextPainter() {
   dc_.Touched(touched_);
 }
 
 void TextPainter::Touch(const RECT& area) {
-  if (IsEmpty(area)) return;
-  if (IsEmpty(touched_)) {
-    touched_ = area;
-    return;
-  }
-  touched_ = RECT{std::min(touched_.left, area.left), std::min(touched_.top, area.top),
-                  std::max(touched_.right, area.right), std::max(touched_.bottom, area.bottom)};
+  touched_ = UnionOf(touched_, area);
 }
 
 void TextPainter::Fill(long long left, long long top, long long right, long long bottom,

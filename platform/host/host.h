@@ -77,13 +77,6 @@ enum class EventType {
   JoystickRemoved,
 };
 
-// Modifier bits that travel with keyboard and mouse events.
-enum Modifier : std::uint32_t {
-  ModShift = 1,
-  ModControl = 2,
-  ModAlt = 4,
-};
-
 struct Event {
   EventType type = EventType::None;
   WindowId window = 0;
@@ -97,7 +90,6 @@ struct Event {
   int height = 0;
   int button = 0;
   int wheel = 0;
-  std::uint32_t modifiers = 0;
 };
 
 // Local wall-clock time, fields as a calendar shows them.
@@ -170,12 +162,6 @@ class Host {
 
   // Hand a document or address to the desktop. True when it was handed over.
   virtual bool OpenAddress(const std::string& target) = 0;
-
-  // A message box has opened in `window`, shown and waiting for an answer.
-  // The box is a window like any other, so a host that shows windows has
-  // nothing more to do; a host without a screen may note it.
-  virtual void OnMessageBox(WindowId /*window*/, const std::string& /*textUtf8*/,
-                            const std::string& /*captionUtf8*/, unsigned /*style*/) {}
 };
 
 // The host of this process. The first call makes the host that the program

@@ -12,6 +12,7 @@
 #include "platform/api/kernel.h"
 #include "platform/crt/errors.h"
 #include "platform/crt/path.h"
+#include "platform/crt/utf.h"
 
 namespace {
 
@@ -68,24 +69,6 @@ bool OpenFlags(DWORD access, DWORD disposition, int& flags) {
 bool WholeFile(DWORD bytesLow, DWORD bytesHigh, const OVERLAPPED* overlapped) {
   return overlapped != nullptr && overlapped->Offset == 0 && overlapped->OffsetHigh == 0 &&
          bytesLow == 0xFFFFFFFF && bytesHigh == 0xFFFFFFFF;
-}
-
-// UTF-8 from the system back to narrow text, one byte per code point up to
-// 255; false for a name that narrow text cannot hold.
-bool Latin1FromUtf8(const std::string& text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    if ((c & 0xFE) != 0xC2 || i + 1 >= text.size()) return false;
-    const unsigned char next = static_cast<unsigned char>(text[++i]);
-    if ((next & 0xC0) != 0x80) return false;
-    out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
-  }
-  return true;
 }
 
 }  // namespace
@@ -184,7 +167,7 @@ DWORD GetFinalPathNameByHandleA(HANDLE handle, LPSTR path, DWORD size, DWORD fla
     return 0;
   }
   std::string narrow;
-  if (!Latin1FromUtf8(std::string(buffer, static_cast<std::size_t>(length)), narrow)) {
+  if (!crt::Latin1FromUtf8(std::string_view(buffer, static_cast<std::size_t>(length)), narrow)) {
     SetLastError(ERROR_INVALID_NAME);
     return 0;
   }

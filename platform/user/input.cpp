@@ -280,9 +280,7 @@ void OnMoved(Window* top, int x, int y) {
   const int left = x - in.left;
   const int topEdge = y - (in.top - top->menuBarHeight);
   top->rect = Offset(old, left - old.left, topEdge - old.top);
-  const POINT client = ClientOriginOnScreen(*top);
-  SendMessageW(top->Handle(), WM_MOVE, 0,
-               MAKELONG(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+  SendMove(*top);
 }
 
 void OnResized(Window* top, int width, int height) {
@@ -291,9 +289,7 @@ void OnResized(Window* top, int width, int height) {
   top->rect.bottom = top->rect.top + height - top->menuBarHeight + in.top + in.bottom;
   const SIZE size = FrameBufferSize(*top);
   if (top->frame != nullptr) gdi::ResizeFrameBuffer(top->frame, size.cx, size.cy);
-  const RECT client = ClientRect(*top);
-  SendMessageW(top->Handle(), WM_SIZE, SIZE_RESTORED,
-               MAKELONG(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+  SendSize(*top, SIZE_RESTORED);
   InvalidateWhole(top, true);
 }
 
@@ -347,9 +343,7 @@ void HandleHostEvent(const host::Event& e) {
     case EventType::Restored:
       if (top->minimized) {
         top->minimized = false;
-        const RECT client = ClientRect(*top);
-        SendMessageW(top->Handle(), WM_SIZE, SIZE_RESTORED,
-                     MAKELONG(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+        SendSize(*top, SIZE_RESTORED);
       }
       InvalidateWhole(top, true);
       break;

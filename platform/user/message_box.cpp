@@ -6,6 +6,7 @@
 
 #include "platform/api/kernel.h"
 #include "platform/crt/utf.h"
+#include "platform/host/message_box_watch.h"
 #include "platform/user/classes.h"
 #include "platform/user/controls.h"
 #include "platform/user/message_box.h"
@@ -55,11 +56,13 @@ void FocusDefaultButton(HWND box) {
   }
 }
 
-void TellHost(HWND box, const BoxSession& s) {
+// For whoever watches the program from outside; the box on the screen says
+// it all to a player.
+void TellWatcher(HWND box, const BoxSession& s) {
   Window* w = FromHandle(box);
-  if (w == nullptr) return;
-  host::Current().OnMessageBox(w->hostWindow, crt::Utf8FromUtf16(s.text),
-                               crt::Utf8FromUtf16(s.caption), s.type);
+  if (w == nullptr || !host::MessageBoxesWatched()) return;
+  host::TellMessageBoxShown(host::MessageBoxShown{w->hostWindow, crt::Utf8FromUtf16(s.text),
+                                                  crt::Utf8FromUtf16(s.caption), s.type});
 }
 
 struct LoopEnd {
@@ -123,7 +126,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   }
   ShowWindow(box, SW_SHOW);
   FocusDefaultButton(box);
-  TellHost(box, session);
+  TellWatcher(box, session);
   const LoopEnd end = RunBox(box, session);
   // The windows behind come back before the box goes, and the one that was
   // active before it takes the activation back, with its focus.

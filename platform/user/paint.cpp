@@ -10,13 +10,13 @@ constexpr std::size_t kMaxUpdateRects = 8;
 
 RECT Bounds(const std::vector<RECT>& rects) {
   RECT all{0, 0, 0, 0};
-  for (const RECT& r : rects) all = Union(all, r);
+  for (const RECT& r : rects) all = UnionOf(all, r);
   return all;
 }
 
 void AddUpdate(Window* w, const RECT& area, bool erase) {
-  const RECT clipped = Intersect(area, ClientRect(*w));
-  if (Empty(clipped)) return;
+  const RECT clipped = Intersection(area, ClientRect(*w));
+  if (IsEmpty(clipped)) return;
   for (const RECT& pending : w->update) {
     if (Contains(pending, clipped)) {
       w->erasePending = w->erasePending || erase;
@@ -36,8 +36,8 @@ bool OverFrame(const Window& child, const RECT& inChild) {
   const Insets in = FrameInsets(child);
   const RECT client = ClientRect(child);
   const RECT whole{-in.left, -in.top, client.right + in.right, client.bottom + in.bottom};
-  const RECT touched = Intersect(inChild, whole);
-  return !Empty(touched) && !Contains(client, touched);
+  const RECT touched = Intersection(inChild, whole);
+  return !IsEmpty(touched) && !Contains(client, touched);
 }
 
 // Invalidates an area of a window and, unless it clips its children, the
@@ -160,9 +160,9 @@ BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL) {
   Window* w = FromHandle(handle);
   if (w == nullptr) return FALSE;
   RECT all{0, 0, 0, 0};
-  for (const RECT& r : w->update) all = Union(all, r);
+  for (const RECT& r : w->update) all = UnionOf(all, r);
   if (rect != nullptr) *rect = all;
-  return Empty(all) ? FALSE : TRUE;
+  return IsEmpty(all) ? FALSE : TRUE;
 }
 
 BOOL UpdateWindow(HWND handle) {
@@ -192,9 +192,9 @@ HDC GetWindowDC(HWND handle) {
     clip = Offset(whole, origin.x, origin.y);
     // A child's frame lies in its parent's client area; a top-level window's
     // frame is the host's, and only the part in the frame buffer is drawable.
-    clip = Intersect(clip, w->IsChild() && w->parent != nullptr
-                               ? VisibleClientInFrame(*w->parent)
-                               : RECT{0, 0, top->frame->width, top->frame->height});
+    clip = Intersection(clip, w->IsChild() && w->parent != nullptr
+                                  ? VisibleClientInFrame(*w->parent)
+                                  : RECT{0, 0, top->frame->width, top->frame->height});
   }
   return gdi::CreateWindowDc(top->frame, handle, origin, clip);
 }
@@ -208,15 +208,15 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   if (w == nullptr || paint == nullptr) return nullptr;
   *paint = PAINTSTRUCT{};
   RECT area{0, 0, 0, 0};
-  for (const RECT& r : w->update) area = Union(area, r);
-  area = Intersect(area, ClientRect(*w));
+  for (const RECT& r : w->update) area = UnionOf(area, r);
+  area = Intersection(area, ClientRect(*w));
   const bool erase = w->erasePending;
   w->update.clear();
   w->erasePending = false;
 
   Window* top = TopLevel(w);
   const POINT origin = ClientOriginInFrame(*w);
-  const RECT clip = Intersect(VisibleClientInFrame(*w), Offset(area, origin.x, origin.y));
+  const RECT clip = Intersection(VisibleClientInFrame(*w), Offset(area, origin.x, origin.y));
   HDC dc = gdi::CreateWindowDc(top->frame, handle, origin, clip);
   paint->hdc = dc;
   paint->rcPaint = area;
@@ -240,5 +240,5 @@ int GetClipBox(HDC handle, LPRECT rect) {
   const RECT area = dc->DrawableArea();
   *rect = Offset(area, -dc->origin.x, -dc->origin.y);
   constexpr int kNullRegion = 1, kSimpleRegion = 2;
-  return Empty(area) ? kNullRegion : kSimpleRegion;
+  return IsEmpty(area) ? kNullRegion : kSimpleRegion;
 }

@@ -1,5 +1,5 @@
 #include "platform/api/user.h"
-#include "platform/user/window.h"
+#include "platform/gdi/rect.h"
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
   if (rect == nullptr) return FALSE;
@@ -12,7 +12,7 @@ BOOL SetRectEmpty(LPRECT rect) {
 }
 
 BOOL IsRectEmpty(const RECT* rect) {
-  return rect == nullptr || user::Empty(*rect);
+  return rect == nullptr || gdi::IsEmpty(*rect);
 }
 
 BOOL PtInRect(const RECT* rect, POINT p) {
@@ -22,20 +22,20 @@ BOOL PtInRect(const RECT* rect, POINT p) {
 
 BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b) {
   if (out == nullptr || a == nullptr || b == nullptr) return FALSE;
-  *out = user::Intersect(*a, *b);
-  return !user::Empty(*out);
+  *out = gdi::Intersection(*a, *b);
+  return !gdi::IsEmpty(*out);
 }
 
 BOOL UnionRect(LPRECT out, const RECT* a, const RECT* b) {
   if (out == nullptr || a == nullptr || b == nullptr) return FALSE;
-  *out = user::Union(*a, *b);
-  if (user::Empty(*out)) *out = RECT{0, 0, 0, 0};
-  return !user::Empty(*out);
+  *out = gdi::UnionOf(*a, *b);
+  if (gdi::IsEmpty(*out)) *out = RECT{0, 0, 0, 0};
+  return !gdi::IsEmpty(*out);
 }
 
 BOOL OffsetRect(LPRECT rect, int dx, int dy) {
   if (rect == nullptr) return FALSE;
-  *rect = user::Offset(*rect, dx, dy);
+  *rect = gdi::Offset(*rect, dx, dy);
   return TRUE;
 }
 

@@ -123,5 +123,9 @@ POINT FrameOriginOnScreen(const Window& topLevel);
 host::Rect HostBounds(const Window& topLevel);
 // The window that should become active when `leaving` goes away or hides.
 Window* NextToActivate(Window* leaving);
+// WM_SIZE of the given kind with the client area's size; WM_MOVE with the
+// client area's place (on the screen, or in a child's parent).
+void SendSize(Window& window, WPARAM kind);
+void SendMove(Window& window);
 
 }  // namespace user

@@ -34,7 +34,7 @@ void FrameChanges::Changed(const RECT& area) {
   areas_.push_back(area);
   if (areas_.size() > kMaxPendingAreas) {
     RECT all = areas_.front();
-    for (const RECT& r : areas_) all = Union(all, r);
+    for (const RECT& r : areas_) all = UnionOf(all, r);
     areas_.assign(1, all);
   }
 }
@@ -159,7 +159,7 @@ RECT VisibleClientInFrame(const Window& window) {
   const RECT client = ClientRect(window);
   RECT area = Offset(client, origin.x, origin.y);
   if (window.IsChild() && window.parent != nullptr) {
-    area = Intersect(area, VisibleClientInFrame(*window.parent));
+    area = Intersection(area, VisibleClientInFrame(*window.parent));
   }
   return area;
 }
@@ -178,37 +178,6 @@ POINT ClientOriginOnScreen(const Window& window) {
 SIZE FrameBufferSize(const Window& window) {
   const RECT client = ClientRect(window);
   return SIZE{client.right, client.bottom + window.menuBarHeight};
-}
-
-bool Empty(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (Empty(r)) return RECT{0, 0, 0, 0};
-  return r;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-  if (Empty(a)) return b;
-  if (Empty(b)) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-
-bool Contains(const RECT& outer, const RECT& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-RECT Offset(RECT r, int dx, int dy) {
-  r.left += dx;
-  r.right += dx;
-  r.top += dy;
-  r.bottom += dy;
-  return r;
 }
 
 }  // namespace user

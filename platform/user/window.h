@@ -9,6 +9,7 @@
 
 #include "platform/api/user.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/rect.h"
 #include "platform/host/host.h"
 
 namespace user {
@@ -129,11 +130,11 @@ POINT ClientOriginOnScreen(const Window& window);
 SIZE FrameBufferSize(const Window& window);
 bool ShownOnScreen(const Window& window);  // itself and every ancestor visible, none minimised
 
-// Rectangle helpers.
-bool Empty(const RECT& r);
-RECT Intersect(const RECT& a, const RECT& b);
-RECT Union(const RECT& a, const RECT& b);
-bool Contains(const RECT& outer, const RECT& inner);
-RECT Offset(RECT r, int dx, int dy);
+// Rectangle helpers: drawing's own, one set for both sides.
+using gdi::Contains;
+using gdi::Intersection;
+using gdi::IsEmpty;
+using gdi::Offset;
+using gdi::UnionOf;
 
 }  // namespace user

@@ -48,16 +48,18 @@ void MakeHostWindow(Window& w) {
 }
 
 void SendSizeAndMove(Window& w) {
-  const RECT client = ClientRect(w);
-  SendMessageW(w.Handle(), WM_SIZE, w.minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
-               MAKELONG(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
-  POINT origin = ClientOriginOnScreen(w);
-  if (w.IsChild() && w.parent != nullptr) {
-    const POINT parentOrigin = ClientOriginOnScreen(*w.parent);
-    origin = POINT{origin.x - parentOrigin.x, origin.y - parentOrigin.y};
-  }
-  SendMessageW(w.Handle(), WM_MOVE, 0,
-               MAKELONG(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+  SendSize(w, w.minimized ? SIZE_MINIMIZED : SIZE_RESTORED);
+  SendMove(w);
+}
+
+// A top-level window that hides, goes to the task bar or goes away while
+// active hands the activation on: to its owner, else to the topmost window
+// that can take it, else to nobody.
+void PassActivationOn(Window* leaving) {
+  State& s = Now();
+  if (s.active != leaving) return;
+  Activate(NextToActivate(leaving), false);
+  if (s.active == leaving) Deactivate();
 }
 
 // A change of place or size: the frame buffer and the host window follow,
@@ -152,6 +154,22 @@ host::Rect HostBounds(const Window& top) {
   return host::Rect{origin.x, origin.y, static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 
+void SendSize(Window& w, WPARAM kind) {
+  const RECT client = ClientRect(w);
+  SendMessageW(w.Handle(), WM_SIZE, kind,
+               MAKELONG(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+}
+
+void SendMove(Window& w) {
+  POINT origin = ClientOriginOnScreen(w);
+  if (w.IsChild() && w.parent != nullptr) {
+    const POINT parentOrigin = ClientOriginOnScreen(*w.parent);
+    origin = POINT{origin.x - parentOrigin.x, origin.y - parentOrigin.y};
+  }
+  SendMessageW(w.Handle(), WM_MOVE, 0,
+               MAKELONG(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+}
+
 Window* NextToActivate(Window* leaving) {
   auto usable = [&](Window* w) {
     return w != nullptr && w != leaving && !w->destroyed && w->visible && !w->minimized &&
@@ -241,8 +259,7 @@ BOOL DestroyWindow(HWND handle) {
   if (CurrentMenu().dropDown == w) CurrentMenu().dropDown = nullptr;
   State& s = Now();
   if (w->visible && w->IsChild() && w->parent != nullptr) InvalidateWhole(w->parent, true);
-  if (s.active == w) Activate(NextToActivate(w), false);
-  if (s.active == w) Deactivate();
+  PassActivationOn(w);
   if (s.focus != nullptr && IsDescendant(w, s.focus)) FocusWindow(nullptr);
   if (!w->IsChild() && w->hostWindow != 0) {
     host::Current().SetVisibility(w->hostWindow, host::Visibility::Hidden);
@@ -352,10 +369,7 @@ BOOL ShowWindow(HWND handle, int command) {
         if (s.focus != nullptr && IsDescendant(w, s.focus)) FocusWindow(nullptr);
       } else {
         hostApi.SetVisibility(w->hostWindow, host::Visibility::Hidden);
-        if (s.active == w) {
-          Activate(NextToActivate(w), false);
-          if (s.active == w) Deactivate();
-        }
+        PassActivationOn(w);
       }
       return wasVisible;
     }
@@ -370,10 +384,7 @@ BOOL ShowWindow(HWND handle, int command) {
       if (w->minimized) return wasVisible;
       w->minimized = true;
       hostApi.SetVisibility(w->hostWindow, host::Visibility::Minimized);
-      if (s.active == w) {
-        Activate(NextToActivate(w), false);
-        if (s.active == w) Deactivate();
-      }
+      PassActivationOn(w);
       SendSizeAndMove(*w);
       return wasVisible;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <SDL.h>
 #include <unistd.h>
 
 #include "platform/host/sdl/display_loss.h"
@@ -65,6 +66,8 @@ const FirstCall kFirstCalls[] = {
        h.Present(w, kPicture, {&kWhole, 1});
      }},
     {"setting a title", [](SdlHost& h, host::WindowId w) { h.SetTitle(w, "Classifica"); }},
+    {"setting a title beyond Latin-1",
+     [](SdlHost& h, host::WindowId w) { h.SetTitle(w, "Classifica \xE2\x80\x93 Zarvo"); }},
     {"moving",
      [](SdlHost& h, host::WindowId w) {
        h.SetBounds(w, {40, 40, 250, 150});
@@ -111,6 +114,33 @@ TEST(LostDisplay, WhateverTheHostWasDoing_QuitComesAtOnceAndTheHostEndsWithoutTh
   for (const FirstCall& first : kFirstCalls) {
     EXPECT_EXIT(LoseTheDisplayWhile(first), testing::ExitedWithCode(0), "") << first.name;
   }
+}
+
+// A window shown without taking the focus: the loss comes while SDL maps it,
+// and the hint that kept the focus where it was does not outlive the call.
+void ShowWithoutTheFocusAsTheServerDies() {
+  testing_support::XvfbServer server;
+  Require(server.started(), "Xvfb did not start");
+  Shown shown = ShowAWindow();
+  host::WindowOptions options;
+  options.titleUtf8 = "Menu";
+  options.bounds = {30, 30, 80, 60};
+  const host::WindowId other = shown.host->CreateWindow(options);
+  Require(other != 0, "no second window");
+  server.Kill();
+  shown.host->SetVisibility(other, host::Visibility::ShownInactive);
+  Require(host::sdl::DisplayLost(), "the loss was not noticed");
+  Require(SDL_GetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN) == nullptr,
+          "the hint was left set");
+  host::Event event;
+  Require(shown.host->WaitEvent(event, -1) && event.type == host::EventType::Quit,
+          "the wait ended without Quit");
+  shown.host.reset();
+  _exit(0);
+}
+
+TEST(LostDisplay, ShowingAWindowWithoutTheFocus_LeavesNoHintBehind) {
+  EXPECT_EXIT(ShowWithoutTheFocusAsTheServerDies(), testing::ExitedWithCode(0), "");
 }
 
 // The program's end comes first: the host ends on the dead connection, where

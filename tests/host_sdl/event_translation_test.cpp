@@ -83,16 +83,14 @@ TEST(EventTranslation, OnlyTheThreeMainButtonsCount) {
   EXPECT_FALSE(TranslateEvent(Button(SDL_BUTTON_X2), e));
 }
 
-TEST(EventTranslation, KeysCarryModifiersAndRepeat_KeysWithoutACodeAreDropped) {
+TEST(EventTranslation, KeysCarryTheirRepeat_KeysWithoutACodeAreDropped) {
   Event e;
   ASSERT_TRUE(
       TranslateEvent(KeyDown(SDL_SCANCODE_LEFT, KMOD_RSHIFT | KMOD_LCTRL | KMOD_RALT, 1), e));
   EXPECT_EQ(e.type, EventType::KeyDown);
   EXPECT_EQ(e.virtualKey, 0x25u);
-  EXPECT_EQ(e.modifiers, static_cast<std::uint32_t>(ModShift | ModControl | ModAlt));
   EXPECT_TRUE(e.repeat);
   ASSERT_TRUE(TranslateEvent(KeyDown(SDL_SCANCODE_SPACE, KMOD_NUM | KMOD_GUI, 0), e));
-  EXPECT_EQ(e.modifiers, 0u);
   EXPECT_FALSE(e.repeat);
   EXPECT_FALSE(TranslateEvent(KeyDown(SDL_SCANCODE_AUDIOPLAY, 0, 0), e));
 }

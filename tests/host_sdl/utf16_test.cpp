@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/host/sdl/utf16.h"
+#include "platform/text/utf.h"
 
-namespace host::sdl {
+namespace text {
 namespace {
 
 TEST(Utf16FromUtf8, TypedTextOfEveryLength) {
@@ -40,4 +40,4 @@ TEST(Utf16FromUtf8, BrokenInputBecomesReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace host::sdl
+}  // namespace text

@@ -101,4 +101,44 @@ TEST(HeadlessJoysticks, PluggedMovedAndUnplugged) {
   EXPECT_FALSE(host.ReadJoystick(0).plugged);
 }
 
+// A host that is not the headless one, as a program linked with another
+// would have installed.
+class OtherHost final : public host::Host {
+ public:
+  host::WindowId CreateWindow(const host::WindowOptions&) override { return 0; }
+  void DestroyWindow(host::WindowId) override {}
+  void SetTitle(host::WindowId, const std::string&) override {}
+  void SetIcon(host::WindowId, host::PixelView) override {}
+  void SetBounds(host::WindowId, host::Rect) override {}
+  void SetVisibility(host::WindowId, host::Visibility) override {}
+  void SetTraits(host::WindowId, host::WindowTraits) override {}
+  void Focus(host::WindowId) override {}
+  void Present(host::WindowId, host::PixelView, std::span<const host::Rect>) override {}
+  host::Rect ScreenBounds() override { return {}; }
+  bool WaitEvent(host::Event&, int) override { return false; }
+  void Wake() override {}
+  host::LocalTime Now() override { return {}; }
+  std::uint64_t Milliseconds() override { return 0; }
+  bool PlaySound(const host::PcmFormat&, std::span<const std::uint8_t>, bool) override {
+    return false;
+  }
+  void StopSound() override {}
+  int JoystickSlots() override { return 0; }
+  host::JoystickState ReadJoystick(int) override { return {}; }
+  void SetCursor(host::Cursor) override {}
+  bool OpenAddress(const std::string&) override { return false; }
+};
+
+TEST(HeadlessInstance, IsTheInstalledHeadlessHost_AnyOtherHostEndsTheProcessSayingSo) {
+  host::headless::HeadlessHost& linked = host::headless::Instance();
+  EXPECT_EQ(&linked, &host::Current());
+  EXPECT_DEATH(
+      {
+        OtherHost other;
+        host::Install(&other);
+        host::headless::Instance();
+      },
+      "the installed host is not the headless host");
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/host/headless/headless.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/host/calendar.h"
+#include "platform/host/rect.h"
 #include "platform/host/scale.h"
 
 namespace host::headless {
@@ -57,7 +60,9 @@ std::int64_t PlayedSound::DurationMs() const {
   return stoppedAt >= 0 ? stoppedAt - startedAt : natural;
 }
 
-HeadlessHost::HeadlessHost() : wallMs_(ToMilliseconds(kStart)) {}
+HeadlessHost::HeadlessHost() : wallMs_(ToMilliseconds(kStart)) {
+  WatchMessageBoxes(&HeadlessHost::KeepMessageBox);
+}
 
 WindowId HeadlessHost::CreateWindow(const WindowOptions& options) {
   const WindowId id = nextWindow_++;
@@ -117,13 +122,12 @@ void HeadlessHost::Present(WindowId window, PixelView frame, std::span<const Rec
     record.frame.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
   }
   for (const Rect& r : changed) {
-    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int x1 = std::min(r.x + r.width, frame.width);
-    const int y1 = std::min(r.y + r.height, frame.height);
-    for (int y = y0; y < y1; ++y) {
-      const std::uint32_t* from = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.stride;
-      std::copy(from + x0, from + x1,
-                record.frame.begin() + static_cast<std::ptrdiff_t>(y) * frame.width + x0);
+    const Rect part = ClippedTo(r, frame.width, frame.height);
+    for (int y = part.y; y < part.y + part.height; ++y) {
+      const std::uint32_t* from =
+          frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.stride + part.x;
+      std::copy(from, from + part.width,
+                record.frame.begin() + static_cast<std::ptrdiff_t>(y) * frame.width + part.x);
     }
   }
   if (scale_ > 1) ShowScaled(record, changed);
@@ -143,12 +147,9 @@ void HeadlessHost::ShowScaled(WindowRecord& record, std::span<const Rect> change
   const PixelView kept{record.frame.data(), record.frameWidth, record.frameHeight,
                        record.frameWidth};
   for (const Rect& r : changed) {
-    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int x1 = std::min(r.x + r.width, record.frameWidth);
-    const int y1 = std::min(r.y + r.height, record.frameHeight);
-    if (x1 <= x0 || y1 <= y0) continue;
-    BlowUp(kept, Rect{x0, y0, x1 - x0, y1 - y0}, scale_,
-           reinterpret_cast<std::uint8_t*>(record.shown.data()),
+    const Rect part = ClippedTo(r, record.frameWidth, record.frameHeight);
+    if (IsEmpty(part)) continue;
+    BlowUp(kept, part, scale_, reinterpret_cast<std::uint8_t*>(record.shown.data()),
            width * static_cast<int>(sizeof(std::uint32_t)));
   }
 }
@@ -359,17 +360,21 @@ bool HeadlessHost::OpenAddress(const std::string& target) {
   return openAccepted_;
 }
 
-void HeadlessHost::OnMessageBox(WindowId window, const std::string& textUtf8,
-                                const std::string& captionUtf8, unsigned style) {
-  const MessageBoxRecord record{window, textUtf8, captionUtf8, style};
-  messageBoxes_.push_back(record);
-  // A copy: the answer may open another box.
-  if (onMessageBox) onMessageBox(record);
+void HeadlessHost::KeepMessageBox(const MessageBoxShown& box) {
+  auto* installed = dynamic_cast<HeadlessHost*>(&Current());
+  if (installed == nullptr) return;
+  installed->messageBoxes_.push_back(box);
+  // The box itself, not the kept one: the answer may open another box.
+  if (installed->onMessageBox) installed->onMessageBox(box);
 }
 
 HeadlessHost& Instance() {
-  Host& current = Current();
-  return static_cast<HeadlessHost&>(current);
+  auto* headless = dynamic_cast<HeadlessHost*>(&Current());
+  if (headless == nullptr) {
+    std::fputs("host::headless::Instance: the installed host is not the headless host\n", stderr);
+    std::abort();
+  }
+  return *headless;
 }
 
 }  // namespace host::headless

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/message_box_watch.h"
 
 namespace host::headless {
 
@@ -52,12 +53,7 @@ struct PlayedSound {
 };
 
 // A message box the program opened: its own window, its texts and its style.
-struct MessageBoxRecord {
-  WindowId window = 0;
-  std::string textUtf8;
-  std::string captionUtf8;
-  unsigned style = 0;
-};
+using MessageBoxRecord = MessageBoxShown;
 
 class HeadlessHost final : public Host {
  public:
@@ -85,8 +81,6 @@ class HeadlessHost final : public Host {
   JoystickState ReadJoystick(int index) override;
   void SetCursor(Cursor cursor) override;
   bool OpenAddress(const std::string& target) override;
-  void OnMessageBox(WindowId window, const std::string& textUtf8, const std::string& captionUtf8,
-                    unsigned style) override;
 
   // The virtual clock. Only a test and the waits of the message loop move it.
   void SetNow(const LocalTime& time);
@@ -142,10 +136,11 @@ class HeadlessHost final : public Host {
   void MoveJoystick(int index, std::uint32_t x, std::uint32_t y);
   void UnplugJoystick(int index);
 
-  // Message boxes, in the order they opened. When one opens, `onMessageBox`
-  // (if set) is told, and may answer it by pushing input: Enter, Esc, or a
-  // click on a button of the box's window. A box nobody answers ends when the
-  // script runs out, as the whole session does.
+  // Message boxes opened while this host is the installed one, in order.
+  // When one opens, `onMessageBox` (if set) is told, and may answer it by
+  // pushing input: Enter, Esc, or a click on a button of the box's window. A
+  // box nobody answers ends when the script runs out, as the whole session
+  // does.
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   std::function<void(const MessageBoxRecord&)> onMessageBox;
 
@@ -155,6 +150,8 @@ class HeadlessHost final : public Host {
 
  private:
   void ShowScaled(WindowRecord& record, std::span<const Rect> changed) const;
+  // The message-box watcher: the installed host keeps the box.
+  static void KeepMessageBox(const MessageBoxShown& box);
 
   std::int64_t wallMs_;  // milliseconds since 1601-01-01, local time
   std::int64_t readingStepMs_ = 0;
@@ -174,7 +171,8 @@ class HeadlessHost final : public Host {
 };
 
 // The headless host of this process (installed as the current host if it
-// was not already).
+// was not already). Ends the process with a message when the installed host
+// is another.
 HeadlessHost& Instance();
 
 }  // namespace host::headless

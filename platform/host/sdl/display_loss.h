@@ -43,8 +43,11 @@ DisplayLanding*& CurrentLanding();
 // Runs `call`, which may talk to the X server through SDL. False when the
 // display was lost before it (`call` then does not run) or during it (`call`
 // did not finish). Whatever `call` leaves unfinished is never looked at
-// again, so it must hold nothing that needs undoing: no lock, no setting to
-// put back, only SDL calls and plain values.
+// again, and nothing it made is destroyed, so it must hold nothing that
+// needs undoing: no lock, no setting to put back, no object that owns
+// memory (a string, a vector), only SDL and X calls and plain values. The
+// caller makes what the call needs before it enters, and a setting the call
+// needs is set before it and put back after it, outside.
 template <typename Call>
 bool ThroughDisplay(Call call) {
   if (DisplayLost()) return false;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/host/sdl/key_map.h"
-#include "platform/host/sdl/utf16.h"
+#include "platform/text/utf.h"
 
 namespace host::sdl {
 namespace {
@@ -29,29 +29,6 @@ constexpr auto kWindowEvents = std::to_array<WindowEventRow>({
     {SDL_WINDOWEVENT_SIZE_CHANGED, EventType::Resized},
     {SDL_WINDOWEVENT_LEAVE, EventType::MouseLeave},
 });
-
-struct ModifierRow {
-  Uint16 sdl;
-  std::uint32_t host;
-};
-
-constexpr auto kModifiers = std::to_array<ModifierRow>({
-    {KMOD_SHIFT, ModShift},
-    {KMOD_CTRL, ModControl},
-    {KMOD_ALT, ModAlt},
-});
-
-std::uint32_t ModifiersOf(Uint16 mod) {
-  std::uint32_t bits = 0;
-  for (const ModifierRow& row : kModifiers) {
-    if (mod & row.sdl) bits |= row.host;
-  }
-  return bits;
-}
-
-std::uint32_t CurrentModifiers() {
-  return ModifiersOf(static_cast<Uint16>(SDL_GetModState()));
-}
 
 void FillWindowSize(Uint32 windowId, Event& event) {
   if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
@@ -85,14 +62,13 @@ bool FromKey(const SDL_KeyboardEvent& raw, Event& event) {
   event.virtualKey = codes.virtualKey;
   event.scanCode = codes.scanCode;
   event.repeat = raw.repeat != 0;
-  event.modifiers = ModifiersOf(raw.keysym.mod);
   return true;
 }
 
 bool FromText(const SDL_TextInputEvent& raw, Event& event) {
   event.type = EventType::Text;
   event.window = raw.windowID;
-  event.text = Utf16FromUtf8(raw.text);
+  event.text = text::Utf16FromUtf8(raw.text);
   return !event.text.empty();
 }
 
@@ -101,7 +77,6 @@ bool FromMotion(const SDL_MouseMotionEvent& raw, Event& event) {
   event.window = raw.windowID;
   event.x = raw.x;
   event.y = raw.y;
-  event.modifiers = CurrentModifiers();
   return true;
 }
 
@@ -113,7 +88,6 @@ bool FromButton(const SDL_MouseButtonEvent& raw, Event& event) {
   event.button = raw.button;
   event.x = raw.x;
   event.y = raw.y;
-  event.modifiers = CurrentModifiers();
   return true;
 }
 
@@ -125,7 +99,6 @@ bool FromWheel(const SDL_MouseWheelEvent& raw, Event& event) {
   event.wheel = notches;
   event.x = raw.mouseX;
   event.y = raw.mouseY;
-  event.modifiers = CurrentModifiers();
   return true;
 }
 

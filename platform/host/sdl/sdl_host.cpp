@@ -53,12 +53,13 @@ WindowId SdlHost::CreateWindow(const WindowOptions& options) {
   const Rect bounds = OnScreen(options.bounds);
   SDL_Window* window = nullptr;
   const Uint32 flags = SDL_WINDOW_HIDDEN | CreationFlags(options.traits);
+  const StandardTitle standardTitle = StandardTitleOf(options.titleUtf8);
   const bool made = ThroughDisplay([&] {
     window = SDL_CreateWindow(options.titleUtf8.c_str(), bounds.x, bounds.y, bounds.width,
                               bounds.height, flags);
   });
   if (!made || window == nullptr) return 0;
-  ThroughDisplay([&] { SetStandardTitle(window, options.titleUtf8); });
+  ThroughDisplay([&] { SetStandardTitle(window, standardTitle); });
   const WindowId id = SDL_GetWindowID(window);
   if (id == 0) {
     ThroughDisplay([&] { SDL_DestroyWindow(window); });
@@ -88,9 +89,10 @@ void SdlHost::SetTitle(WindowId window, const std::string& titleUtf8) {
   SDL_Window* w = NativeWindow(window);
   if (w == nullptr) return;
   const Utf8TextLocale forTheTitle;
+  const StandardTitle standardTitle = StandardTitleOf(titleUtf8);
   ThroughDisplay([&] {
     SDL_SetWindowTitle(w, titleUtf8.c_str());
-    SetStandardTitle(w, titleUtf8);
+    SetStandardTitle(w, standardTitle);
   });
 }
 
@@ -109,9 +111,7 @@ void SdlHost::SetBounds(WindowId window, Rect bounds) {
 }
 
 void SdlHost::SetVisibility(WindowId window, Visibility visibility) {
-  if (SDL_Window* w = NativeWindow(window)) {
-    ThroughDisplay([&] { ApplyVisibility(w, visibility); });
-  }
+  if (SDL_Window* w = NativeWindow(window)) ApplyVisibility(w, visibility);
 }
 
 void SdlHost::SetTraits(WindowId window, WindowTraits traits) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/host/rect.h"
 #include "platform/host/scale.h"
 #include "platform/host/sdl/display_loss.h"
 
@@ -14,14 +15,9 @@ bool Usable(const PixelView& view) {
 }
 
 // The part of `r` inside both the frame and the surface; empty when none.
-// Computed in 64 bits so that no rectangle, however far out, wraps around.
 SDL_Rect Clip(const Rect& r, int width, int height) {
-  const std::int64_t x0 = std::max<std::int64_t>(r.x, 0), y0 = std::max<std::int64_t>(r.y, 0);
-  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{r.x} + std::max(r.width, 0), width);
-  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{r.y} + std::max(r.height, 0), height);
-  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
-  return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                  static_cast<int>(y1 - y0)};
+  const Rect part = ClippedTo(r, width, height);
+  return SDL_Rect{part.x, part.y, part.width, part.height};
 }
 
 void CopyRect(const PixelView& frame, SDL_Surface* surface, const SDL_Rect& r) {

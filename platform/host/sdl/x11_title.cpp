@@ -2,9 +2,13 @@
 // with everything else.
 #include "platform/host/sdl/x11_title.h"
 
+#include <algorithm>
+
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "platform/text/utf.h"
 
 namespace host::sdl {
 namespace {
@@ -14,48 +18,36 @@ bool FitsString(char32_t c) {
   return c == u'\t' || c == u'\n' || (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
 }
 
-// The code point starting at `text[i]` when it is a one- or two-byte UTF-8
-// sequence (all Latin-1 needs); anything longer or malformed gives 0x100.
-char32_t NextLatin1(const std::string& text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) != 0xC0 || i >= text.size()) return 0x100;
-  const auto trail = static_cast<unsigned char>(text[i]);
-  if ((trail & 0xC0) != 0x80) return 0x100;
-  ++i;
-  const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) | (trail & 0x3F);
-  return c < 0x80 ? 0x100 : c;  // an overlong form is malformed
-}
-
 }  // namespace
 
 bool TitleAsLatin1(const std::string& utf8, std::string& latin1) {
-  latin1.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = NextLatin1(utf8, i);
-    if (!FitsString(c)) return false;
-    latin1.push_back(static_cast<char>(c));
+  if (text::Latin1FromUtf8(utf8, latin1) && std::all_of(latin1.begin(), latin1.end(), [](char c) {
+        return FitsString(static_cast<unsigned char>(c));
+      })) {
+    return true;
   }
-  return true;
+  latin1.clear();
+  return false;
 }
 
-void SetStandardTitle(SDL_Window* window, const std::string& titleUtf8) {
+StandardTitle StandardTitleOf(const std::string& titleUtf8) {
+  StandardTitle title;
+  title.latin1 = TitleAsLatin1(titleUtf8, title.bytes);
+  if (!title.latin1) title.bytes = titleUtf8;
+  return title;
+}
+
+void SetStandardTitle(SDL_Window* window, const StandardTitle& title) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
     return;
   }
   Display* display = info.info.x11.display;
-  const Window xwindow = info.info.x11.window;
-  std::string bytes;
-  Atom type = XA_STRING;
-  if (!TitleAsLatin1(titleUtf8, bytes)) {
-    bytes = titleUtf8;
-    type = XInternAtom(display, "UTF8_STRING", False);
-  }
-  XChangeProperty(display, xwindow, XA_WM_NAME, type, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(bytes.data()),
-                  static_cast<int>(bytes.size()));
+  const Atom type = title.latin1 ? XA_STRING : XInternAtom(display, "UTF8_STRING", False);
+  XChangeProperty(display, info.info.x11.window, XA_WM_NAME, type, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.bytes.data()),
+                  static_cast<int>(title.bytes.size()));
   XFlush(display);
 }
 
