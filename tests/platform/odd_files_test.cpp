@@ -17,6 +17,7 @@
 #include "platform/api/mm.h"
 #include "platform/api/user.h"
 #include "platform/host/headless/headless.h"
+#include "tests/support/device_node.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/wave_samples.h"
@@ -61,11 +62,15 @@ const OddName kOddNames[] = {
        fs::create_symlink(folder + "/dev/pipe", path);
      },
      FILE_TYPE_PIPE},
-    {"link to /dev/zero",
-     [](const std::string&, const std::string& path) { fs::create_symlink("/dev/zero", path); },
+    {"link to the zero device",
+     [](const std::string& folder, const std::string& path) {
+       fs::create_symlink(testing_support::DeviceNode(folder + "/dev", "zero", 1, 5), path);
+     },
      FILE_TYPE_CHAR},
-    {"link to /dev/null",
-     [](const std::string&, const std::string& path) { fs::create_symlink("/dev/null", path); },
+    {"link to the null device",
+     [](const std::string& folder, const std::string& path) {
+       fs::create_symlink(testing_support::DeviceNode(folder + "/dev", "null", 1, 3), path);
+     },
      FILE_TYPE_CHAR},
     {"socket", [](const std::string&, const std::string& path) { MakeSocketAt(path); },
      FILE_TYPE_PIPE},

@@ -17,6 +17,7 @@
 #include "framework/util/line_file.h"
 #include "platform/api/kernel.h"
 #include "platform/crt/faults.h"
+#include "tests/support/device_node.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 
@@ -496,36 +497,45 @@ TEST_F(ScoreTableOnDisk, SaveScoresSortsAndKeepsTen) {
 }
 
 // A table that is not a regular file, or a link to one: a pipe (which would
-// make the game wait for a writer), a device (/dev/zero never ends,
-// /dev/null is how a player turns the scores off), a socket. Reading,
-// adding and saving all come back at once, and the odd name stays what it
-// was: no file takes its place and nothing is made beside it, in the
-// table's folder or in the folder a link leads to ("dev" here, standing in
-// for /dev, which a test cannot write to).
+// make the game wait for a writer), a device (the zero device never ends, a
+// link to the null device is how a player turns the scores off), a socket.
+// Reading, adding and saving all come back at once, and the odd name stays
+// what it was: no file takes its place and nothing is made beside it, in
+// the table's folder or in the folder a link leads to ("dev" here, standing
+// in for /dev; the devices are nodes of the test's own where it may make
+// them, so that a writer gone wrong never replaces the system's).
 TEST_F(ScoreTableOnDisk, AnOddTableIsNeitherWaitedOnNorReadWithoutEndNorReplaced) {
   const struct {
     const char* name;
-    std::string leadsTo;  // empty: the table is the odd name itself
-    void (*make)(const std::string& path);
+    bool link;                                     // the table is a link to the odd name in "dev"
+    std::string (*make)(const std::string& path);  // the odd name made
   } cases[] = {
-      {"pipe", "", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-      {"link to a pipe", "dev/pipe",
-       [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-      {"link to /dev/zero", "/dev/zero", nullptr},
-      {"link to /dev/null", "/dev/null", nullptr},
-      {"socket", "", [](const std::string& path) { MakeSocketAt(path); }},
+      {"pipe", false,
+       [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0 ? path : ""; }},
+      {"link to a pipe", true,
+       [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0 ? path : ""; }},
+      {"link to the zero device", true,
+       [](const std::string& path) {
+         return testing_support::DeviceNode(fs::path(path).parent_path(), "zero", 1, 5);
+       }},
+      {"link to the null device", true,
+       [](const std::string& path) {
+         return testing_support::DeviceNode(fs::path(path).parent_path(), "null", 1, 3);
+       }},
+      {"socket", false,
+       [](const std::string& path) {
+         MakeSocketAt(path);
+         return path;
+       }},
   };
   for (const auto& c : cases) {
     fs::remove_all(data / "Zarvo");
     fs::remove_all(data / "dev");
     fs::create_directories(ScoreFolder());
     fs::create_directories(data / "dev");
-    std::string odd = File();
-    if (!c.leadsTo.empty()) {
-      odd = c.leadsTo[0] == '/' ? c.leadsTo : data / c.leadsTo;
-      fs::create_symlink(odd, File());
-    }
-    if (c.make != nullptr) c.make(odd);
+    const std::string odd = c.make(c.link ? data / "dev/odd" : File());
+    ASSERT_FALSE(odd.empty()) << c.name;
+    if (c.link) fs::create_symlink(odd, File());
     struct stat before {};
     ASSERT_EQ(stat(odd.c_str(), &before), 0) << c.name;
 
@@ -547,15 +557,15 @@ TEST_F(ScoreTableOnDisk, AnOddTableIsNeitherWaitedOnNorReadWithoutEndNorReplaced
     EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
     EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
     EXPECT_EQ(after.st_rdev, before.st_rdev) << c.name;
-    if (!c.leadsTo.empty()) {
+    if (c.link) {
       EXPECT_EQ(fs::read_symlink(File()), odd) << c.name;
     }
     ExpectOnlyTheTable(c.name);
-    std::vector<std::string> beside;
+    Lines beside;
     for (const auto& entry : fs::directory_iterator(data / "dev")) {
-      beside.push_back(entry.path().filename());
+      beside.push_back(entry.path().string());
     }
-    EXPECT_EQ(beside, c.leadsTo == "dev/pipe" ? Lines{"pipe"} : Lines{}) << c.name;
+    EXPECT_EQ(beside, c.link && odd.rfind(data / "dev/", 0) == 0 ? Lines{odd} : Lines{}) << c.name;
   }
 }
 
