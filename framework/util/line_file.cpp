@@ -9,16 +9,22 @@
 namespace VexaUtility {
 namespace {
 
-// One line up to its line feed. False at the end of the data, or on a read
-// error, when nothing of a line was read.
-bool ReadOneLine(crt::FILE* file, std::string& line) {
+// One line up to its line feed, at most `budget` bytes of data in all (the
+// budget goes down by what is read); bytes past a line's first
+// kMaxLineBytes are read and not kept. False at the end of the data, or on
+// a read error, when nothing of a line was read.
+bool ReadOneLine(crt::FILE* file, std::string& line, std::size_t& budget) {
   line.clear();
-  for (;;) {
+  bool any = false;
+  while (budget > 0) {
     const int c = crt::fgetc(file);
-    if (c == EOF) return !line.empty() && !crt::ferror(file);
+    if (c == EOF) return any && !crt::ferror(file);
+    --budget;
+    any = true;
     if (c == '\n') return true;
-    line += static_cast<char>(c);
+    if (line.size() < LineFile::kMaxLineBytes) line += static_cast<char>(c);
   }
+  return any;
 }
 
 bool WriteAll(crt::FILE* file, const std::vector<std::string>& lines) {
@@ -59,6 +65,14 @@ bool FinalTarget(const std::string& path, std::string& target, bool& made) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     made = true;
+  }
+  // Only a file takes the lines: a device, a pipe or a socket at the end of
+  // the name is left alone, and nothing is made beside it (the null device's
+  // folder least of all).
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    SetLastError(ERROR_BAD_FILE_TYPE);
+    return false;
   }
   std::string name(MAX_PATH, '\0');
   DWORD length = GetFinalPathNameByHandleA(file, name.data(), static_cast<DWORD>(name.size()),
@@ -119,7 +133,8 @@ std::vector<std::string> LineFile::ReadLines() {
     return lines;
   }
   std::string line;
-  while (ReadOneLine(file, line)) {
+  std::size_t budget = kMaxReadBytes;
+  while (ReadOneLine(file, line, budget)) {
     lines.push_back(line.substr(0, std::strlen(line.c_str())));
   }
   if (crt::ferror(file)) failed = true;

@@ -37,7 +37,7 @@ std::string ToHex(const std::array<std::uint8_t, 16>& bytes) {
 
 }  // namespace
 
-std::string FileChecksum(const std::string& path) {
+std::string FileChecksum(const std::string& path, std::uint64_t maxBytes) {
   std::array<std::uint8_t, 16> sum{};
   crt::FILE* file = crt::fopen(path.c_str(), "rb");
   if (file != nullptr) {
@@ -49,8 +49,12 @@ std::string FileChecksum(const std::string& path) {
       if (crt::fseek(file, position, SEEK_SET) != 0) break;
       const std::size_t n = crt::fread(block.data(), 1, block.size(), file);
       position += static_cast<long>(n);
-      // A read that failed midway gives bytes nobody can vouch for.
-      if (crt::ferror(file) != 0) break;
+      // A read that failed midway gives bytes nobody can vouch for, and a
+      // file larger than any the game loads is none of its own.
+      if (crt::ferror(file) != 0 || static_cast<std::uint64_t>(position) > maxBytes) {
+        sum.fill(0);
+        break;
+      }
       for (std::size_t i = 0; i < n; ++i) sum[i % 16] ^= block[i];
     } while (crt::feof(file) == 0);
     crt::fclose(file);

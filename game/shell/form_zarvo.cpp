@@ -167,7 +167,7 @@ HBITMAP FormZarvo::LoadCheckedImage(const std::string& path) {
 
 void FormZarvo::PlayBallSound() {
   const std::string path = ResolveImagePath(std::string(kAssetPrefix) + "ball.wav");
-  if (FileChecksum(path) == kBallSoundChecksum) PlayWave(path, false);
+  if (FileChecksum(path, kMaxSoundBytes) == kBallSoundChecksum) PlayWave(path, false);
 }
 
 void FormZarvo::PrepareSpriteSettings() {

@@ -30,6 +30,9 @@ DWORD SizeofResource(HMODULE module, HRSRC resource);
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
 constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+// An existing newName is replaced only when it is a file or a link (the
+// link itself goes); a folder fails with ERROR_ACCESS_DENIED, a device, a
+// pipe or a socket with ERROR_BAD_FILE_TYPE.
 BOOL MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags);
 BOOL DeleteFileA(LPCSTR name);
 
@@ -38,7 +41,10 @@ BOOL DeleteFileA(LPCSTR name);
 // replaced file. Both must be on the same volume; a replaced file that is
 // missing fails with ERROR_FILE_NOT_FOUND and changes nothing. The name is
 // replaced as given: to replace the file a link leads to, pass the link's
-// final path (GetFinalPathNameByHandleA).
+// final path (GetFinalPathNameByHandleA). Only a file replaces a file: a
+// replaced name that is (or leads to) a device, a pipe or a socket, or a
+// replacement that is not a file, fails with ERROR_BAD_FILE_TYPE (a folder
+// with ERROR_ACCESS_DENIED) and nothing changes.
 constexpr DWORD REPLACEFILE_WRITE_THROUGH = 0x1;
 BOOL ReplaceFileA(LPCSTR replacedName, LPCSTR replacementName, LPCSTR backupName, DWORD flags,
                   LPVOID exclude, LPVOID reserved);
@@ -63,6 +69,19 @@ struct SECURITY_ATTRIBUTES;
 HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, SECURITY_ATTRIBUTES* security,
                    DWORD disposition, DWORD flagsAndAttributes, HANDLE templateFile);
 BOOL CloseHandle(HANDLE object);
+
+// What a handle is open on: a file or folder on a disk, a character device
+// (a terminal, the null device), a pipe or socket. FILE_TYPE_UNKNOWN, with the
+// last error set, for a handle that is not a file's; with ERROR_SUCCESS for
+// anything else. A handle for reading or writing is only ever a file's: a
+// name that is a device, a pipe or a socket (or a link to one) opens only
+// with neither access asked, and fails otherwise with ERROR_BAD_FILE_TYPE,
+// at once; a folder fails with ERROR_ACCESS_DENIED.
+constexpr DWORD FILE_TYPE_UNKNOWN = 0x0;
+constexpr DWORD FILE_TYPE_DISK = 0x1;
+constexpr DWORD FILE_TYPE_CHAR = 0x2;
+constexpr DWORD FILE_TYPE_PIPE = 0x3;
+DWORD GetFileType(HANDLE file);
 
 // Locks are exclusive, advisory and held by the handle until it unlocks or
 // closes; a second handle to the same file, in this process or another,

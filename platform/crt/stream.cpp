@@ -5,13 +5,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/api/crt.h"
 #include "platform/crt/errors.h"
 #include "platform/crt/faults.h"
 #include "platform/crt/path.h"
+#include "platform/crt/regular_file.h"
 
 namespace crt {
 
@@ -213,18 +213,10 @@ FILE* fopen(const char* path, const char* mode) {
     SetLastErrorFromErrno(EINVAL);
     return nullptr;
   }
-  const std::string systemPath = SystemPath(path);
-  const int fd = ::open(systemPath.c_str(), parsed.flags | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    SetLastErrorFromErrno(errno, systemPath);
-    return nullptr;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    SetLastErrorFromErrno(EACCES);
-    return nullptr;
-  }
+  // A stream is a file's: a folder, a pipe, a device or a socket is refused
+  // before a byte moves, and opening one never waits.
+  const int fd = OpenRegularFile(SystemPath(path), parsed.flags);
+  if (fd < 0) return nullptr;
   FILE* f = new FILE;
   f->fd = fd;
   f->text = parsed.text;

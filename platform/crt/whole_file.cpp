@@ -8,6 +8,7 @@
 #include "platform/api/kernel.h"
 #include "platform/crt/errors.h"
 #include "platform/crt/memory.h"
+#include "platform/crt/regular_file.h"
 
 namespace crt {
 namespace {
@@ -31,14 +32,12 @@ class FileDescriptor {
 bool ReadWholeFile(const std::string& systemPath, std::size_t maxBytes,
                    std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  FileDescriptor file(open(systemPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  // A folder, a pipe or a device holds no picture or sound.
+  FileDescriptor file(OpenRegularFile(systemPath, O_RDONLY));
+  if (file.get() < 0) return false;
   struct stat info {};
-  if (file.get() < 0 || fstat(file.get(), &info) != 0) {
-    SetLastErrorFromErrno(errno, systemPath);
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {  // a folder or a device holds no picture or sound
-    SetLastError(ERROR_ACCESS_DENIED);
+  if (fstat(file.get(), &info) != 0) {
+    SetLastErrorFromErrno(errno);
     return false;
   }
   if (static_cast<std::uint64_t>(info.st_size) > maxBytes ||

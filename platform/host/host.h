@@ -8,6 +8,7 @@
 // player sees, and the headless host that tests drive.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -109,6 +110,20 @@ struct PcmFormat {
   int channels = 0;       // 1 or 2
   int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed, little-endian)
 };
+
+// The longest sound a host takes: half a minute. The sounds played here are
+// effects of a second or less; half a minute of any device format is a few
+// MiB once converted, which a sound of hours at a low rate would not be.
+constexpr std::uint64_t kMaxSoundMs = 30000;
+
+// How long the samples last, whole frames only; 0 for a format without frames.
+constexpr std::uint64_t SoundMs(const PcmFormat& format, std::size_t bytes) {
+  const int frameBytes = format.channels * format.bitsPerSample / 8;
+  if (frameBytes <= 0 || format.samplesPerSecond <= 0) return 0;
+  const std::uint64_t frames = bytes / static_cast<std::uint64_t>(frameBytes);
+  const auto rate = static_cast<std::uint64_t>(format.samplesPerSecond);
+  return (frames * 1000 + rate - 1) / rate;
+}
 
 struct JoystickState {
   bool plugged = false;

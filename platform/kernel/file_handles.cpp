@@ -12,6 +12,7 @@
 #include "platform/api/kernel.h"
 #include "platform/crt/errors.h"
 #include "platform/crt/path.h"
+#include "platform/crt/regular_file.h"
 #include "platform/crt/utf.h"
 
 namespace {
@@ -82,20 +83,37 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD
   }
   if (flagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) flags |= O_NOFOLLOW;
   const std::string path = crt::SystemPath(name);
-  // Opening a pipe for reading would wait for a writer; the system's files
-  // never wait, so neither does this open.
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  // A handle that only tells about the name opens whatever is there, without
+  // waiting. One for reading or writing is a file's: a pipe, a device or a
+  // socket is refused at once (opening a pipe would wait for a partner, and
+  // reading a device may never end).
+  const int fd = (flags & O_PATH) != 0 ? ::open(path.c_str(), flags | O_CLOEXEC)
+                                       : crt::OpenRegularFile(path, flags);
   if (fd < 0) {
     const int error = errno;
-    crt::SetLastErrorFromErrno(error, path);
+    if ((flags & O_PATH) != 0) crt::SetLastErrorFromErrno(error, path);
     if (error == EEXIST) SetLastError(ERROR_FILE_EXISTS);
     return INVALID_HANDLE_VALUE;
   }
-  if ((flags & O_PATH) == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   auto* object = new FileObject{fd};
   std::lock_guard<std::mutex> guard(liveMutex);
   live.insert(object);
   return object;
+}
+
+DWORD GetFileType(HANDLE handle) {
+  FileObject* object = Lookup(handle);
+  if (object == nullptr) return FILE_TYPE_UNKNOWN;
+  struct stat info {};
+  if (::fstat(object->fd, &info) != 0) {
+    crt::SetLastErrorFromErrno(errno);
+    return FILE_TYPE_UNKNOWN;
+  }
+  SetLastError(ERROR_SUCCESS);
+  if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) return FILE_TYPE_DISK;
+  if (S_ISCHR(info.st_mode)) return FILE_TYPE_CHAR;
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_UNKNOWN;  // a block device: nothing this program opens
 }
 
 BOOL CloseHandle(HANDLE handle) {

@@ -9,6 +9,7 @@
 #include "platform/crt/errors.h"
 #include "platform/crt/faults.h"
 #include "platform/crt/path.h"
+#include "platform/crt/regular_file.h"
 
 namespace {
 
@@ -35,9 +36,15 @@ BOOL MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
   }
   const std::string from = crt::SystemPath(existingName);
   const std::string to = crt::SystemPath(newName);
-  if ((flags & MOVEFILE_REPLACE_EXISTING) == 0 && access(to.c_str(), F_OK) == 0) {
-    SetLastError(ERROR_ALREADY_EXISTS);
-    return FALSE;
+  struct stat there {};
+  if (lstat(to.c_str(), &there) == 0) {
+    if ((flags & MOVEFILE_REPLACE_EXISTING) == 0) {
+      SetLastError(ERROR_ALREADY_EXISTS);
+      return FALSE;
+    }
+    // Only a file (or a link, which goes itself) is replaced: never a
+    // device node, a pipe or a socket.
+    if (!S_ISLNK(there.st_mode) && crt::RefuseUnlessRegular(there.st_mode)) return FALSE;
   }
   if (::rename(from.c_str(), to.c_str()) != 0) {
     crt::SetLastErrorFromErrno(errno, from);
@@ -75,10 +82,15 @@ BOOL ReplaceFileA(LPCSTR replacedName, LPCSTR replacementName, LPCSTR backupName
     crt::SetLastErrorFromErrno(errno, replaced);
     return FALSE;
   }
-  if (access(replacement.c_str(), F_OK) != 0) {
+  // Files replace files: a device node, a pipe or a socket in the replaced
+  // name's place (or at the end of its link) stays what it is.
+  if (crt::RefuseUnlessRegular(identity.st_mode)) return FALSE;
+  struct stat replacing {};
+  if (lstat(replacement.c_str(), &replacing) != 0) {
     crt::SetLastErrorFromErrno(errno, replacement);
     return FALSE;
   }
+  if (crt::RefuseUnlessRegular(replacing.st_mode)) return FALSE;
   if (crt::faults::TakeRenameFailure()) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;

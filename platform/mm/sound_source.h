@@ -16,7 +16,9 @@ struct LoadedSound {
 };
 
 // Reads the wave file at a path as the program writes it ("\" or "/").
-// False when it cannot be read or is not a wave this platform plays.
+// False when it cannot be read or is not a wave this platform plays: a
+// file that is not a regular file, one above a few MiB, a sound longer than
+// host::kMaxSoundMs.
 bool LoadSoundFile(LPCWSTR path, LoadedSound& out);
 // The resource of type "WAVE" named `name` (a number) in `module`.
 bool LoadSoundResource(LPCWSTR name, HMODULE module, LoadedSound& out);

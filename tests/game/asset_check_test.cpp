@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -74,6 +77,51 @@ TEST(Checksum, MissingFileGivesZeros) {
   TempFolder folder;
   EXPECT_EQ(Zarvo::FileChecksum(folder / "absent.bmp"), kZeros);
   EXPECT_EQ(Zarvo::FileChecksum(folder.path()), kZeros);  // a folder holds no bytes
+}
+
+// What is not a picture's or the sound's file gives no checksum, at once:
+// a pipe is not waited on, a device not read without end, and a file larger
+// than any the game loads is not read whole.
+TEST(Checksum, OddOrOversizedFilesGiveZerosAtOnce) {
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::uint64_t maxBytes;
+  } cases[] = {
+      {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       Zarvo::kMaxPictureBytes},
+      {"link to /dev/zero",
+       [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+       Zarvo::kMaxPictureBytes},
+      {"link to /dev/urandom",
+       [](const std::string& path) { ASSERT_EQ(symlink("/dev/urandom", path.c_str()), 0); },
+       Zarvo::kMaxSoundBytes},
+      {"picture one byte too large",
+       [](const std::string& path) {
+         WriteBytes(path, "BM");
+         ASSERT_EQ(truncate(path.c_str(), Zarvo::kMaxPictureBytes + 1), 0);
+       },
+       Zarvo::kMaxPictureBytes},
+      {"sound one byte too large",
+       [](const std::string& path) {
+         WriteBytes(path, "RIFF");
+         ASSERT_EQ(truncate(path.c_str(), Zarvo::kMaxSoundBytes + 1), 0);
+       },
+       Zarvo::kMaxSoundBytes},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    c.make(folder / "asset");
+    testing_support::WithinSeconds(10, c.name, [&] {
+      EXPECT_EQ(Zarvo::FileChecksum(folder / "asset", c.maxBytes), kZeros) << c.name;
+    });
+  }
+  // At the bound itself the file still counts.
+  TempFolder folder;
+  WriteBytes(folder / "wave", "RIFF");
+  ASSERT_EQ(truncate((folder / "wave").c_str(), Zarvo::kMaxSoundBytes), 0);
+  EXPECT_EQ(Zarvo::FileChecksum(folder / "wave", Zarvo::kMaxSoundBytes),
+            "52494646" + std::string(24, '0'));
 }
 
 TEST(Checksum, TakesBackslashPaths) {

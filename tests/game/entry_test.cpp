@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "game/shell/form_zarvo.h"
 #include "tests/framework/windows/window_fixture.h"
+#include "tests/support/device_node.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/watchdog.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int);
 
@@ -84,6 +87,34 @@ TEST_F(ProgramEntry, ADamagedOrSwappedSplashIsReportedAndTheProgramEndsWith0) {
     EXPECT_EQ(Run(), 0);
     ExpectDamagedPictureBoxes(boxes);
     EXPECT_TRUE(Host().Windows().empty());
+  }
+}
+
+// A splash that is no file (a pipe, a link to a device) is not waited on
+// nor read without end: it is reported as a damaged one is, at once.
+TEST_F(ProgramEntry, AnOddSplashIsReportedAtOnceAndTheProgramEndsWith0) {
+  const std::string logo = Pictures() + "/logo.bmp";
+  const struct {
+    const char* name;
+    void (*make)(const std::string& logo, const std::string& folder);
+  } cases[] = {
+      {"pipe", [](const std::string& logo,
+                  const std::string&) { ASSERT_EQ(mkfifo(logo.c_str(), 0600), 0); }},
+      {"link to the zero device",
+       [](const std::string& logo, const std::string& folder) {
+         fs::create_symlink(testing_support::DeviceNode(folder, "zero", 1, 5), logo);
+       }},
+  };
+  for (const auto& c : cases) {
+    testing_support::TempFolder devices;
+    fs::remove(logo);
+    c.make(logo, devices.path());
+    testing_support::WithinSeconds(10, c.name, [&] {
+      const std::size_t boxes = Host().MessageBoxes().size();
+      EXPECT_EQ(Run(), 0) << c.name;
+      ExpectDamagedPictureBoxes(boxes);
+      EXPECT_TRUE(Host().Windows().empty()) << c.name;
+    });
   }
 }
 

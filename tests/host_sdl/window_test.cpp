@@ -29,8 +29,9 @@ constexpr std::uint32_t kGreen = 0x30B040;
 class PresentOnScreen : public OnXvfb, public ::testing::WithParamInterface<int> {
  protected:
   PresentOnScreen() : OnXvfb(GetParam()) {}
-  // 16-bit screens keep 5 or 6 bits of each channel.
-  int Tolerance() const { return GetParam() == 16 ? 8 : 0; }
+  // 16-bit screens keep 5 or 6 bits of each channel; a screen of 256
+  // colours shows the nearest of six levels of each.
+  int Tolerance() const { return GetParam() == 16 ? 8 : GetParam() == 8 ? 26 : 0; }
 };
 
 TEST_P(PresentOnScreen, OnlyTheChangedRectanglesReachTheScreen_AtTheWindowsPlace) {
@@ -65,7 +66,7 @@ TEST_P(PresentOnScreen, OnlyTheChangedRectanglesReachTheScreen_AtTheWindowsPlace
   EXPECT_FALSE(SameColour(at(64, 47), kRed, 32));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenDepth, PresentOnScreen, ::testing::Values(24, 16));
+INSTANTIATE_TEST_SUITE_P(ScreenDepth, PresentOnScreen, ::testing::Values(24, 16, 8));
 
 class HostWindows : public OnXvfb {};
 

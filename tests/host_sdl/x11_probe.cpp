@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 namespace sdl_testing {
 namespace {
@@ -63,12 +64,27 @@ Screenshot XProbe::Capture() const {
   shot.width = image->width;
   shot.height = image->height;
   shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+  // A screen of 256 colours holds palette indices: their colours are those
+  // of the colour map the screen shows, the root window's.
+  std::vector<XColor> palette;
+  if (attributes.visual->c_class == PseudoColor) {
+    palette.resize(static_cast<std::size_t>(attributes.visual->map_entries));
+    for (std::size_t i = 0; i < palette.size(); ++i) palette[i].pixel = i;
+    XQueryColors(display_, attributes.colormap, palette.data(), static_cast<int>(palette.size()));
+  }
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
       const unsigned long p = XGetPixel(image, x, y);
-      shot.pixels[static_cast<std::size_t>(y) * shot.width + x] =
-          Channel(p, image->red_mask) << 16 | Channel(p, image->green_mask) << 8 |
-          Channel(p, image->blue_mask);
+      std::uint32_t& to = shot.pixels[static_cast<std::size_t>(y) * shot.width + x];
+      if (!palette.empty()) {
+        const XColor& c = palette[p % palette.size()];
+        to = static_cast<std::uint32_t>(c.red >> 8) << 16 |
+             static_cast<std::uint32_t>(c.green >> 8) << 8 |
+             static_cast<std::uint32_t>(c.blue >> 8);
+      } else {
+        to = Channel(p, image->red_mask) << 16 | Channel(p, image->green_mask) << 8 |
+             Channel(p, image->blue_mask);
+      }
     }
   }
   XDestroyImage(image);

@@ -142,7 +142,8 @@ TEST(FinalPath, FollowsEveryLinkToTheFile) {
   CloseHandle(link);
 }
 
-// A pipe or socket opens for looking at without waiting for a partner.
+// A pipe opens for looking at without waiting for a partner; for reading
+// it is refused at once (odd_files_test.cpp has every such case).
 TEST(FinalPath, OfAPipeOpensWithoutWaiting) {
   TempFolder folder;
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
@@ -151,9 +152,8 @@ TEST(FinalPath, OfAPipeOpensWithoutWaiting) {
   char path[MAX_PATH];
   EXPECT_GT(GetFinalPathNameByHandleA(file, path, MAX_PATH, FILE_NAME_NORMALIZED), 0u);
   CloseHandle(file);
-  HANDLE reader = Open(folder / "pipe", GENERIC_READ, OPEN_EXISTING);
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  CloseHandle(reader);
+  EXPECT_EQ(Open(folder / "pipe", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_BAD_FILE_TYPE);
 }
 
 // The replacement takes the name and the permissions of the replaced file;

@@ -28,7 +28,11 @@ std::optional<std::vector<Uint8>> ConvertPcm(const PcmFormat& format,
       static_cast<std::size_t>(format.channels * format.bitsPerSample / 8);
   const std::size_t wholeBytes = samples.size() / frameBytes * frameBytes;
   if (wholeBytes == 0) return std::vector<Uint8>{};
-  if (wholeBytes > static_cast<std::size_t>(SDL_MAX_SINT32)) return std::nullopt;
+  // Converted, a long sound at a low rate would grow many times over.
+  if (wholeBytes > static_cast<std::size_t>(SDL_MAX_SINT32) ||
+      SoundMs(format, wholeBytes) > kMaxSoundMs) {
+    return std::nullopt;
+  }
 
   // SDL_AudioCVT converts a whole sound at once. (SDL 2.26's SDL_AudioStream,
   // given a whole sound in one piece and flushed, drops the last part of it

@@ -17,7 +17,7 @@ bool IsPlayablePcm(const PcmFormat& format);
 
 // The samples in the device's format, rate and channel count; a trailing part
 // frame is dropped. Nothing when the format is not playable or SDL cannot
-// convert it.
+// convert it, or when the sound lasts longer than kMaxSoundMs.
 std::optional<std::vector<Uint8>> ConvertPcm(const PcmFormat& format,
                                              std::span<const std::uint8_t> samples,
                                              const SDL_AudioSpec& device);

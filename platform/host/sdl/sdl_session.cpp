@@ -5,6 +5,7 @@
 
 #include "platform/host/sdl/display_loss.h"
 #include "platform/host/sdl/x11_errors.h"
+#include "platform/host/sdl/x11_palette.h"
 
 namespace host::sdl {
 namespace {
@@ -39,6 +40,7 @@ SdlSession::SdlSession() {
   ForgiveGoneWindows();
   CatchLostDisplay();
   ThroughDisplay([&] { video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; });
+  if (video_) ThroughDisplay([] { PreferThePaletteVisual(); });
   joysticks_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   for (Uint32 type : kUnwantedEvents) SDL_EventState(type, SDL_IGNORE);
 }

@@ -6,6 +6,7 @@
 #include "platform/host/rect.h"
 #include "platform/host/scale.h"
 #include "platform/host/sdl/display_loss.h"
+#include "platform/host/sdl/x11_palette.h"
 
 namespace host::sdl {
 namespace {
@@ -51,6 +52,25 @@ void CopyRectScaled(const PixelView& frame, SDL_Surface* surface, const SDL_Rect
                     surface->format->format, corner, surface->pitch);
 }
 
+// A surface of palette indices (a screen of 256 colours): each pixel as the
+// index of its cell of the colour cube, in blocks of scale x scale.
+void CopyRectToCube(const PixelView& frame, SDL_Surface* surface, const SDL_Rect& r, int scale,
+                    const CubePixels& cube) {
+  for (int y = 0; y < r.h; ++y) {
+    const std::uint32_t* from =
+        frame.pixels + static_cast<std::ptrdiff_t>(r.y + y) * frame.stride + r.x;
+    for (int dy = 0; dy < scale; ++dy) {
+      Uint8* to = static_cast<Uint8*>(surface->pixels) +
+                  static_cast<std::ptrdiff_t>((r.y + y) * scale + dy) * surface->pitch +
+                  static_cast<std::ptrdiff_t>(r.x) * scale;
+      for (int x = 0; x < r.w; ++x) {
+        const Uint8 index = cube[static_cast<std::size_t>(CubeCell(from[x]))];
+        for (int dx = 0; dx < scale; ++dx) *to++ = index;
+      }
+    }
+  }
+}
+
 SDL_Rect Grown(const SDL_Rect& r, int scale) {
   return SDL_Rect{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
 }
@@ -74,8 +94,20 @@ void PresentRects(SDL_Window* window, PixelView frame, std::span<const Rect> cha
     if (clipped.w > 0 && clipped.h > 0) shown.push_back(clipped);
   }
   if (shown.empty()) return;
+  // Palette indices mean nothing until the window shows the colours they
+  // were chosen from.
+  const CubePixels* cube = nullptr;
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) &&
+      (!ThroughDisplay([&] { cube = CubeFor(window); }) || cube == nullptr)) {
+    return;
+  }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (scale == 1) {
+  if (cube != nullptr) {
+    for (SDL_Rect& r : shown) {
+      CopyRectToCube(frame, surface, r, scale, *cube);
+      r = Grown(r, scale);
+    }
+  } else if (scale == 1) {
     for (const SDL_Rect& r : shown) CopyRect(frame, surface, r);
   } else {
     std::vector<std::uint32_t> scratch;

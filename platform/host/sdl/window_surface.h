@@ -12,6 +12,8 @@ namespace host::sdl {
 
 // Copies the given rectangles of `frame` (0x00RRGGBB) into the window's
 // surface, converting to whatever format the surface has, and shows them.
+// On a screen of 256 colours the surface holds palette indices: each pixel
+// becomes the nearest colour the window shows (x11_palette.h).
 // At a scale above 1 each pixel of the frame becomes a block of scale x
 // scale pixels of the surface, and the rectangles grow with it. Rectangles
 // are clipped to both the frame and the surface: the two differ for a moment

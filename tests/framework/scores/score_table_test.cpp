@@ -14,8 +14,12 @@
 #include <unistd.h>
 
 #include "framework/scores/score_table.h"
+#include "framework/util/line_file.h"
+#include "platform/api/kernel.h"
 #include "platform/crt/faults.h"
+#include "tests/support/device_node.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -490,6 +494,124 @@ TEST_F(ScoreTableOnDisk, SaveScoresSortsAndKeepsTen) {
   EXPECT_EQ(ReadBytes(File()),
             Joined({"00000009 P9", "00000008 P8", "00000007 P7", "00000006 P6", "00000005 P5",
                     "00000004 P4", "00000003 P3", "00000002 P2", "00000001 P11", "00000001 P1"}));
+}
+
+// A table that is not a regular file, or a link to one: a pipe (which would
+// make the game wait for a writer), a device (the zero device never ends, a
+// link to the null device is how a player turns the scores off), a socket.
+// Reading, adding and saving all come back at once, and the odd name stays
+// what it was: no file takes its place and nothing is made beside it, in
+// the table's folder or in the folder a link leads to ("dev" here, standing
+// in for /dev; the devices are nodes of the test's own where it may make
+// them, so that a writer gone wrong never replaces the system's).
+TEST_F(ScoreTableOnDisk, AnOddTableIsNeitherWaitedOnNorReadWithoutEndNorReplaced) {
+  const struct {
+    const char* name;
+    bool link;                                     // the table is a link to the odd name in "dev"
+    std::string (*make)(const std::string& path);  // the odd name made
+  } cases[] = {
+      {"pipe", false,
+       [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0 ? path : ""; }},
+      {"link to a pipe", true,
+       [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0 ? path : ""; }},
+      {"link to the zero device", true,
+       [](const std::string& path) {
+         return testing_support::DeviceNode(fs::path(path).parent_path(), "zero", 1, 5);
+       }},
+      {"link to the null device", true,
+       [](const std::string& path) {
+         return testing_support::DeviceNode(fs::path(path).parent_path(), "null", 1, 3);
+       }},
+      {"socket", false,
+       [](const std::string& path) {
+         MakeSocketAt(path);
+         return path;
+       }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(data / "Zarvo");
+    fs::remove_all(data / "dev");
+    fs::create_directories(ScoreFolder());
+    fs::create_directories(data / "dev");
+    const std::string odd = c.make(c.link ? data / "dev/odd" : File());
+    ASSERT_FALSE(odd.empty()) << c.name;
+    if (c.link) fs::create_symlink(odd, File());
+    struct stat before {};
+    ASSERT_EQ(stat(odd.c_str(), &before), 0) << c.name;
+
+    testing_support::WithinSeconds(10, c.name, [&] {
+      ScoreTable table("Zarvo");
+      EXPECT_TRUE(table.LoadScores().empty()) << c.name;
+      table.AddScore(700, "ANNA");
+      table.SaveScores({"00000800 ZOE"});
+      // The writer refuses it before making its temporary file.
+      LineFile file(File());
+      SetLastError(0);
+      EXPECT_FALSE(file.WriteLines({"00000900 MARA"})) << c.name;
+      EXPECT_TRUE(file.openFailed) << c.name;
+      EXPECT_EQ(GetLastError(), ERROR_BAD_FILE_TYPE) << c.name;
+    });
+
+    struct stat after {};
+    ASSERT_EQ(stat(odd.c_str(), &after), 0) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    EXPECT_EQ(after.st_rdev, before.st_rdev) << c.name;
+    if (c.link) {
+      EXPECT_EQ(fs::read_symlink(File()), odd) << c.name;
+    }
+    ExpectOnlyTheTable(c.name);
+    Lines beside;
+    for (const auto& entry : fs::directory_iterator(data / "dev")) {
+      beside.push_back(entry.path().string());
+    }
+    EXPECT_EQ(beside, c.link && odd.rfind(data / "dev/", 0) == 0 ? Lines{odd} : Lines{}) << c.name;
+  }
+}
+
+// Reading costs what ten lines may need, whatever the file holds: a table
+// of a hundred thousand lines, or one line of a mebibyte, is read no
+// further than the first few KiB, and the next result rewrites it small.
+TEST_F(ScoreTableOnDisk, AHugeTableIsReadOnlyAsFarAsTenLinesNeed) {
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += "00001000 ANNA\r\n";
+  const struct {
+    const char* name;
+    std::string stored;
+    Lines read;  // empty: only the bound is checked
+    Lines afterAdding;
+  } cases[] = {
+      {"a hundred thousand lines",
+       many + "00099999 LAST\r\n",
+       {},
+       [] {
+         Lines lines{"00005000 ZOE"};
+         for (int i = 0; i < 9; ++i) lines.push_back("00001000 ANNA");
+         return lines;
+       }()},
+      {"one line of a mebibyte",
+       std::string(1 << 20, 'A') + "\r\n00009999 LAST\r\n",
+       {std::string(LineFile::kMaxLineBytes, 'A')},
+       {std::string(LineFile::kMaxLineBytes, 'A'), "00005000 ZOE"}},
+  };
+  for (const auto& c : cases) {
+    Store(c.stored);
+    testing_support::WithinSeconds(10, c.name, [&] {
+      ScoreTable table("Zarvo");
+      const Lines read = table.LoadScores();
+      EXPECT_FALSE(table.failed) << c.name;
+      // Each line with its break, but the last one the bound cut.
+      std::size_t bytes = 0;
+      for (const std::string& line : read) bytes += line.size() + 1;
+      EXPECT_LE(bytes, LineFile::kMaxReadBytes + 1) << c.name;
+      if (!c.read.empty()) {
+        EXPECT_EQ(read, c.read) << c.name;
+      }
+      EXPECT_TRUE(table.AddScore(5000, "ZOE")) << c.name;
+    });
+    EXPECT_EQ(ReadBytes(File()), Joined(c.afterAdding)) << c.name;
+    ExpectOnlyTheTable(c.name);
+  }
 }
 
 }  // namespace
