@@ -17,7 +17,7 @@ work=$root/build-web/freetype-src
 
 # What the library is built with. Change the recipe number with the options,
 # so that a tree built the old way is built again.
-recipe=1
+recipe=2
 options=(
   -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF
   # No library from outside: there is none for wasm here. (FreeType's own
@@ -25,7 +25,16 @@ options=(
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 )
-stamp="recipe $recipe: ${options[*]}"
+# The modules the game's fonts (TrueType outlines, smoothed, light
+# hinting) go through, and no others: the library registers only these, so
+# the linker leaves the rest of it out of the wasm (some 190 KB). Glyphs
+# come out as the desktop's FreeType draws them.
+modules='FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )'
+stamp="recipe $recipe: ${options[*]}; $(echo "$modules" | tr -s '\n ' ' ')"
 
 if [ -f "$out/lib/libfreetype.a" ] && [ -f "$out/include/freetype2/ft2build.h" ] &&
   [ "$(cat "$out/.recipe" 2> /dev/null)" = "$stamp" ]; then
@@ -111,6 +120,9 @@ fetch_source() {
 [ -f "$work/source/.zarvo-version" ] || fetch_source
 version=$(cat "$work/source/.zarvo-version")
 echo "Building ${version} for wasm into $out"
+
+printf '/* The modules the web build registers. */\n%s\n' "$modules" \
+  > "$work/source/include/freetype/config/ftmodule.h"
 
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache)
