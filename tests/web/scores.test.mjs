@@ -24,8 +24,9 @@ before(async () => {
 after(() => site?.server.close());
 
 // A line of the table: the score in eight digits, the name in twelve
-// columns, the level.
-const line = (name) => new RegExp(`^\\d{8} ${name.padEnd(12)} Level 1\\r$`, 'm');
+// columns, the level. The name box takes names in capitals, as on the
+// desktop.
+const line = (name) => new RegExp(`^\\d{8} ${name.toUpperCase().padEnd(12)} Level 1\\r$`, 'm');
 
 // G, then no key at all: the ball falls past the paddle three times.
 async function playOut(page) {
@@ -40,14 +41,17 @@ async function enterName(page, name) {
 }
 
 async function storedTable(page, what) {
+  let last = null;
   return eventually(
     async () => {
-      const stored = await readStoredScores(page);
-      return what(stored.table ?? '') ? stored : null;
+      last = await readStoredScores(page);
+      return what(last.table ?? '') ? last : null;
     },
     10_000,
     'the table in storage',
-  );
+  ).catch((error) => {
+    throw new Error(`${error.message}; it holds ${JSON.stringify(last?.table)}`);
+  });
 }
 
 // The intro's top strip shows a line of the table (black text on white)
