@@ -134,10 +134,12 @@ async function cpu(browser, pid, page, what) {
 
 sizes();
 const site = await startSite();
-const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: flags });
+// Launched as a server, whose process is known, and driven through it.
+const server = await chromium.launchServer({ executablePath: chromiumPath, headless: true, args: flags });
+const browser = await chromium.connect(server.wsEndpoint());
 try {
   await firstFrame(browser, site.url);
-  const pid = browser.process().pid;
+  const pid = server.process().pid;
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
   await page.goto(site.url);
@@ -151,5 +153,6 @@ try {
   await cpu(browser, pid, page, 'in play');
 } finally {
   await browser.close();
+  await server.close();
   site.server.close();
 }
