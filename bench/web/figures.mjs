@@ -75,7 +75,7 @@ async function firstFrame(browser, url) {
     await context.addInitScript(noteReady);
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { timeout: 30_000 });
+    await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { polling: 50, timeout: 30_000 });
     times.push(await page.evaluate(() => window.zarvoReadyAt ?? performance.now()));
     await context.close();
   }
@@ -143,7 +143,7 @@ try {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
   await page.goto(site.url);
-  await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { timeout: 30_000 });
+  await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { polling: 50, timeout: 30_000 });
   await page.waitForTimeout(1000);  // past the first frames' work
   await cpu(browser, pid, page, 'at the intro');
   // A game without a key: the ball falls past the paddle, with the short

@@ -126,9 +126,11 @@ describe('a game', () => {
       assert.ok(moved > 0 && moved % 4 === 0, `${key}: the paddle moved ${moved} pixels`);
       assert.equal(after.last - after.first, 34, `${key}: the paddle is whole`);
     }
-    for (const key of ['ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowDown']) await page.keyboard.press(key);
+    for (const key of ['ArrowDown', 'ArrowDown', 'Space']) await page.keyboard.press(key);
+    await page.waitForTimeout(500);  // a browser scrolls smoothly, over some frames
     const scroll = await page.evaluate(() => [window.scrollX, window.scrollY]);
-    assert.deepEqual(scroll, [0, 0], `the page scrolled (it can: ${scrollable})`);
+    assert.ok(scrollable, 'the page is taller than the window');
+    assert.deepEqual(scroll, [0, 0], 'the page scrolled');
     assert.deepEqual(browser.errors, []);
   });
 
@@ -143,6 +145,7 @@ describe('a game', () => {
 
     await page.locator('#zarvo-restart').click();
     await page.waitForFunction(() => window.zarvoPage?.ready === true && !window.zarvoPage.ended, null, {
+      polling: 50,
       timeout: 20_000,
     });
     assert.equal(await page.locator('#zarvo-ended').isVisible(), false);

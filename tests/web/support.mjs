@@ -80,7 +80,7 @@ export async function openGame(browser, url) {
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { timeout: 20_000 });
+  await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { polling: 50, timeout: 20_000 });
 }
 
 // The game window's canvas as the program drew it: RGBA rows of the backing
