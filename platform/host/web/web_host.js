@@ -16,21 +16,113 @@ mergeInto(LibraryManager.library, {
       return window.zarvoPage;
     },
 
-    // The browser's storage as the files in memory see it: files that
-    // changed there are read again and new folders come in, and nothing
-    // made here since (a folder, a lock file) is taken away.
-    readStorage: function(callback) {
+    // Makes `dst` (the files in memory or the browser's storage) hold what
+    // `src` holds, in one transaction, and tells the outcome once. A step
+    // that fails, or a storage that refuses the transaction when it
+    // commits (full), is an error, and the storage then keeps what it had.
+    reconcile: function(src, dst, callback) {
+      var create = [], remove = [];
+      Object.keys(src.entries).forEach(function(path) {
+        var mine = src.entries[path], theirs = dst.entries[path];
+        if (!theirs || mine['timestamp'].getTime() != theirs['timestamp'].getTime()) {
+          create.push(path);
+        }
+      });
+      Object.keys(dst.entries).forEach(function(path) {
+        if (!src.entries[path]) remove.push(path);
+      });
+      if (!create.length && !remove.length) return callback(null);
+      var told = false, failed = null, transaction;
+      var finish = function(error) {
+        if (told) return;
+        told = true;
+        callback(error);
+      };
+      var step = function(error) {
+        if (!error || failed) return;
+        failed = error;
+        try {
+          transaction.abort();
+        } catch (e) {
+          finish(failed);
+        }
+      };
+      try {
+        var db = src.type === 'remote' ? src.db : dst.db;
+        transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      } catch (e) {
+        return finish(e);
+      }
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      transaction.onerror = function(e) {
+        step(e.target.error || new Error('storage request failed'));
+      };
+      transaction.onabort = function() {
+        finish(failed || transaction.error || new Error('storage refused the write'));
+      };
+      transaction.oncomplete = function() {
+        finish(failed);
+      };
+      try {
+        // Folders before the files in them; files removed before their folders.
+        create.sort().forEach(function(path) {
+          if (dst.type === 'local') {
+            IDBFS.loadRemoteEntry(store, path, function(error, entry) {
+              if (error) return step(error);
+              IDBFS.storeLocalEntry(path, entry, step);
+            });
+          } else {
+            IDBFS.loadLocalEntry(path, function(error, entry) {
+              if (error) return step(error);
+              IDBFS.storeRemoteEntry(store, path, entry, step);
+            });
+          }
+        });
+        remove.sort().reverse().forEach(function(path) {
+          if (dst.type === 'local') {
+            IDBFS.removeLocalEntry(path, step);
+          } else {
+            IDBFS.removeRemoteEntry(store, path, step);
+          }
+        });
+      } catch (e) {
+        step(e);
+      }
+    },
+    sets: function(callback) {
       var mount = FS.lookupPath('/data').node.mount;
       IDBFS.getRemoteSet(mount, function(error, remote) {
         if (error) return callback(error);
         IDBFS.getLocalSet(mount, function(error, local) {
-          if (error) return callback(error);
-          var kept = {type: local.type, entries: {}};
-          Object.keys(local.entries).forEach(function(path) {
-            if (remote.entries[path]) kept.entries[path] = local.entries[path];
-          });
-          IDBFS.reconcile(remote, kept, callback);
+          callback(error, local, remote);
         });
+      });
+    },
+    // The browser's storage as the files in memory see it: files that
+    // changed there are read again and new folders come in, and nothing
+    // made here since (a folder, a lock file) is taken away.
+    readStorage: function(callback) {
+      ZarvoHost.sets(function(error, local, remote) {
+        if (error) return callback(error);
+        var kept = {type: local.type, entries: {}};
+        Object.keys(local.entries).forEach(function(path) {
+          if (remote.entries[path]) kept.entries[path] = local.entries[path];
+        });
+        ZarvoHost.reconcile(remote, kept, callback);
+      });
+    },
+    // The files in memory made what the storage holds, nothing else.
+    restoreStorage: function(callback) {
+      ZarvoHost.sets(function(error, local, remote) {
+        if (error) return callback(error);
+        ZarvoHost.reconcile(remote, local, callback);
+      });
+    },
+    // The files in memory written to the storage, as they are.
+    writeStorage: function(callback) {
+      ZarvoHost.sets(function(error, local, remote) {
+        if (error) return callback(error);
+        ZarvoHost.reconcile(local, remote, callback);
       });
     },
 
@@ -287,11 +379,11 @@ mergeInto(LibraryManager.library, {
   zarvo_page_keep_files__deps: ['$ZarvoHost', '$FS'],
   zarvo_page_keep_files: function() {
     return Asyncify.handleSleep(function(wakeUp) {
-      FS.syncfs(false, function(error) {
+      ZarvoHost.writeStorage(function(error) {
         if (!error) return wakeUp(1);
         // Refused (full, or storage turned off): what is in memory goes
         // back to what the storage holds, the old files whole.
-        ZarvoHost.readStorage(function() {
+        ZarvoHost.restoreStorage(function() {
           wakeUp(0);
         });
       });
