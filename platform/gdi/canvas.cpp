@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/gdi/scheme_colors.h"
+
 namespace gdi {
 namespace {
 
 // System colour indexes plus one that a brush argument may carry instead of
 // a handle; the highest is the menu bar's.
-constexpr std::uintptr_t kLastSystemColorBrush = COLOR_MENUBAR + 1;
+constexpr std::uintptr_t kLastSystemColorBrush = kSchemeColorCount;
 
 LONG ClampToLong(std::int64_t value, LONG low, LONG high) {
   return static_cast<LONG>(std::clamp<std::int64_t>(value, low, high));
@@ -48,8 +50,7 @@ COLORREF ShownColor(const Bitmap& target, std::uint32_t pixel) {
 bool BrushColor(HBRUSH brush, COLORREF* color) {
   const auto value = reinterpret_cast<std::uintptr_t>(brush);
   if (value >= 1 && value <= kLastSystemColorBrush) {
-    *color = GetSysColor(static_cast<int>(value - 1));
-    return true;
+    return SchemeColor(static_cast<int>(value - 1), color);
   }
   return BrushColor(LookupBrush(brush), color);
 }

@@ -8,6 +8,18 @@
 
 using namespace gdi;
 
+namespace gdi {
+
+Brush* NewStockBrush(UINT style, COLORREF color) {
+  auto brush = std::make_unique<Brush>();
+  brush->stock = true;
+  brush->style = style;
+  brush->color = color;
+  return Register(std::move(brush));
+}
+
+}  // namespace gdi
+
 namespace {
 
 Pen* StockPen(int style, COLORREF color) {
@@ -16,14 +28,6 @@ Pen* StockPen(int style, COLORREF color) {
   pen->style = style;
   pen->color = color;
   return Register(std::move(pen));
-}
-
-Brush* StockBrush(UINT style, COLORREF color) {
-  auto brush = std::make_unique<Brush>();
-  brush->stock = true;
-  brush->style = style;
-  brush->color = color;
-  return Register(std::move(brush));
 }
 
 Font* StockFont(LONG height, LONG weight, BYTE pitch, const char16_t* face) {
@@ -41,17 +45,17 @@ Font* StockFont(LONG height, LONG weight, BYTE pitch, const char16_t* face) {
 Object* MakeStock(int which) {
   switch (which) {
     case WHITE_BRUSH:
-      return StockBrush(BS_SOLID, 0xFFFFFF);
+      return NewStockBrush(BS_SOLID, 0xFFFFFF);
     case LTGRAY_BRUSH:
-      return StockBrush(BS_SOLID, 0xC0C0C0);
+      return NewStockBrush(BS_SOLID, 0xC0C0C0);
     case GRAY_BRUSH:
-      return StockBrush(BS_SOLID, 0x808080);
+      return NewStockBrush(BS_SOLID, 0x808080);
     case DKGRAY_BRUSH:
-      return StockBrush(BS_SOLID, 0x404040);
+      return NewStockBrush(BS_SOLID, 0x404040);
     case BLACK_BRUSH:
-      return StockBrush(BS_SOLID, 0x000000);
+      return NewStockBrush(BS_SOLID, 0x000000);
     case NULL_BRUSH:
-      return StockBrush(BS_NULL, 0);
+      return NewStockBrush(BS_NULL, 0);
     case WHITE_PEN:
       return StockPen(PS_SOLID, 0xFFFFFF);
     case BLACK_PEN:
@@ -74,15 +78,6 @@ Object* MakeStock(int which) {
       return nullptr;
   }
 }
-
-// The colours of the classic desktop scheme, as COLORREF values.
-constexpr COLORREF kSysColors[] = {
-    0xC8C8C8, 0x000000, 0x800000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x000000, 0x000000,
-    0x000000, 0xFFFFFF, 0xC0C0C0, 0xC0C0C0, 0x808080, 0x800000, 0xFFFFFF, 0xC0C0C0,
-    0x808080, 0x808080, 0x000000, 0xC0C0C0, 0xFFFFFF, 0x404040, 0xC0C0C0, 0x000000,
-    0xE1FFFF, 0xB5B5B5, 0x800000, 0xD08410, 0xC0C0C0, 0x800000, 0xC0C0C0,
-};
-constexpr int kSysColorCount = static_cast<int>(sizeof kSysColors / sizeof kSysColors[0]);
 
 DeviceContext* NewMemoryDc() {
   auto dc = std::make_unique<DeviceContext>();
@@ -378,15 +373,4 @@ int SetStretchBltMode(HDC handle, int mode) {
 HWND WindowFromDC(HDC handle) {
   DeviceContext* dc = LookupDc(handle);
   return dc ? dc->window : nullptr;
-}
-
-DWORD GetSysColor(int index) {
-  return index >= 0 && index < kSysColorCount ? kSysColors[index] : 0;
-}
-
-HBRUSH GetSysColorBrush(int index) {
-  if (index < 0 || index >= kSysColorCount) return nullptr;
-  static Brush* brushes[kSysColorCount] = {};
-  if (brushes[index] == nullptr) brushes[index] = StockBrush(BS_SOLID, kSysColors[index]);
-  return reinterpret_cast<HBRUSH>(brushes[index]);
 }

@@ -1,6 +1,5 @@
 #include "platform/gdi/font_catalog.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_FONT_FORMATS_H
@@ -10,74 +9,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <tuple>
 
 namespace gdi {
 namespace {
 
-// Only the system's font folders and its caches: no user configuration, no
-// substitution rules, no rescanning while the program runs.
-constexpr char kConfig[] = R"(<?xml version="1.0"?>
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
-</fontconfig>
-)";
-
-int RankFormat(std::string_view format) {
-  if (format == "TrueType") return 0;
-  if (format == "CFF") return 1;
-  return 2;
-}
-
 void SortByFile(FaceCatalog& catalog) {
   std::sort(catalog.begin(), catalog.end(), [](const FaceEntry& a, const FaceEntry& b) {
     return std::tie(a.file, a.index) < std::tie(b.file, b.index);
   });
-}
-
-std::string PatternString(FcPattern* pattern, const char* object) {
-  FcChar8* value = nullptr;
-  if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch) return {};
-  return reinterpret_cast<const char*>(value);
-}
-
-int PatternInt(FcPattern* pattern, const char* object, int fallback) {
-  int value = 0;
-  return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
-}
-
-FaceEntry EntryFromPattern(FcPattern* pattern) {
-  FaceEntry entry;
-  entry.file = PatternString(pattern, FC_FILE);
-  entry.index = PatternInt(pattern, FC_INDEX, 0);
-  FcChar8* family = nullptr;
-  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-    entry.families.emplace_back(reinterpret_cast<const char*>(family));
-  }
-  double weight = FC_WEIGHT_REGULAR;
-  FcPatternGetDouble(pattern, FC_WEIGHT, 0, &weight);
-  entry.weight = static_cast<int>(FcWeightToOpenTypeDouble(weight) + 0.5);
-  entry.italic = PatternInt(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
-  entry.width = PatternInt(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  entry.monospace = PatternInt(pattern, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
-  entry.formatRank = RankFormat(PatternString(pattern, FC_FONTFORMAT));
-  return entry;
-}
-
-FcFontSet* ListOutlineFaces(FcConfig* config) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_WEIGHT, FC_SLANT,
-                                          FC_WIDTH, FC_SPACING, FC_FONTFORMAT, nullptr);
-  FcFontSet* set = FcFontList(config, pattern, objects);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return set;
 }
 
 // FreeType's view of one face, for folders that fontconfig did not read.
@@ -97,7 +37,7 @@ FaceEntry EntryFromFreeType(FT_Face face, const std::string& file, int index) {
     entry.width = kWidthPercent[os2->usWidthClass - 1];
   }
   entry.monospace = FT_IS_FIXED_WIDTH(face);
-  entry.formatRank = RankFormat(FT_Get_Font_Format(face));
+  entry.formatRank = FormatRank(FT_Get_Font_Format(face));
   return entry;
 }
 
@@ -135,26 +75,6 @@ std::vector<std::string> StandardFolders() {
 
 }  // namespace
 
-FaceCatalog CatalogFromFontconfig() {
-  FaceCatalog catalog;
-  FcConfig* config = FcConfigCreate();
-  if (config == nullptr) return catalog;
-  if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kConfig), FcFalse) &&
-      FcConfigBuildFonts(config)) {
-    FcConfigSetRescanInterval(config, 0);
-    if (FcFontSet* set = ListOutlineFaces(config)) {
-      for (int i = 0; i < set->nfont; ++i) {
-        FaceEntry entry = EntryFromPattern(set->fonts[i]);
-        if (!entry.file.empty()) catalog.push_back(std::move(entry));
-      }
-      FcFontSetDestroy(set);
-    }
-  }
-  FcConfigDestroy(config);
-  SortByFile(catalog);
-  return catalog;
-}
-
 FaceCatalog CatalogFromFolders(const std::vector<std::string>& folders) {
   FaceCatalog catalog;
   FT_Library library = nullptr;
@@ -177,10 +97,10 @@ FaceCatalog CatalogFromFolders(const std::vector<std::string>& folders) {
 
 const FaceCatalog& InstalledFaces() {
   static const FaceCatalog catalog = [] {
-    FaceCatalog faces = CatalogFromFontconfig();
-    // fontconfig keeps caches of its own until told to let go.
-    FcFini();
-    return faces.empty() ? CatalogFromFolders(StandardFolders()) : faces;
+    FaceCatalog faces = FindSystemFaces();
+    if (faces.empty()) return CatalogFromFolders(StandardFolders());
+    SortByFile(faces);
+    return faces;
   }();
   return catalog;
 }

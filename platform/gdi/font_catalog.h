@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gdi {
@@ -20,16 +21,26 @@ struct FaceEntry {
 
 using FaceCatalog = std::vector<FaceEntry>;
 
-// The outline faces that fontconfig knows in the system's font folders. The
-// configuration is our own, not the user's nor the system's rules, so the
-// same files give the same catalogue on every run and every account.
-FaceCatalog CatalogFromFontconfig();
+// How a face's outlines are stored, as a FaceEntry ranks it: "TrueType",
+// "CFF" or anything else, as FreeType and fontconfig name the formats.
+inline int FormatRank(std::string_view format) {
+  if (format == "TrueType") return 0;
+  if (format == "CFF") return 1;
+  return 2;
+}
+
+// The outline faces that the system's font service lists, in any order;
+// empty when it has nothing to say. gdi does not define it: the font finder
+// linked in does (zarvo_gdi_fontconfig on the desktop), so that a build
+// without that service brings a finder of its own.
+FaceCatalog FindSystemFaces();
 
 // The outline faces found by reading every font file under these folders:
 // for a machine where fontconfig has nothing to say.
 FaceCatalog CatalogFromFolders(const std::vector<std::string>& folders);
 
-// The first non-empty of the two catalogues above, made once per process.
+// The system's faces, else those of the usual font folders when it lists
+// none, made once per process.
 // Entries are in file order, so ties are broken the same way every time.
 const FaceCatalog& InstalledFaces();
 

@@ -130,6 +130,10 @@ void Destroy(Object* object);
 // Whether a live context has the object selected.
 bool SelectedInAnyContext(const Object* object);
 
+// A brush that lives for the whole process: deleting it does nothing, and
+// it is not counted among the program's objects.
+Brush* NewStockBrush(UINT style, COLORREF color);
+
 // Objects made and not yet deleted, stock objects not counted.
 std::size_t LiveObjectCount();
 

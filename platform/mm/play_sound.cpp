@@ -18,8 +18,8 @@
 
 #include "platform/api/mm.h"
 #include "platform/host/host.h"
+#include "platform/kernel/host_events.h"
 #include "platform/mm/sound_source.h"
-#include "platform/user/state.h"
 
 namespace mm {
 namespace {
@@ -64,7 +64,7 @@ bool Load(LPCWSTR name, HMODULE module, DWORD flags, LoadedSound& sound) {
 
 void WaitUntil(host::Host& h, std::uint64_t end) {
   for (std::uint64_t now = h.Milliseconds(); now < end; now = h.Milliseconds()) {
-    user::PumpHost(static_cast<int>(end - now));
+    kernel::PumpHostEvents(static_cast<int>(end - now));
   }
 }
 

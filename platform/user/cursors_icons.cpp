@@ -1,6 +1,6 @@
 // The system's cursors and its application icon.
 #include "platform/api/kernel.h"
-#include "platform/gdi/resource_icon.h"
+#include "platform/user/resource_icon.h"
 #include "platform/user/state.h"
 
 struct HICON__ {
@@ -98,8 +98,8 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  return gdi::LoadResourceIcon(instance, name, GetSystemMetrics(SM_CXICON),
-                               GetSystemMetrics(SM_CYICON), true);
+  return user::LoadResourceIcon(instance, name, GetSystemMetrics(SM_CXICON),
+                                GetSystemMetrics(SM_CYICON), true);
 }
 
 BOOL DestroyIcon(HICON icon) {

@@ -2,6 +2,7 @@
 // focus, and the fate of host windows.
 #include <cstdlib>
 
+#include "platform/kernel/host_events.h"
 #include "platform/user/menus.h"
 #include "platform/user/state.h"
 
@@ -364,11 +365,7 @@ void HandleHostEvent(const host::Event& e) {
 }
 
 void PumpHost(int timeoutMs) {
-  host::Host& h = host::Current();
-  host::Event e;
-  if (!h.WaitEvent(e, timeoutMs)) return;
-  HandleHostEvent(e);
-  while (h.WaitEvent(e, 0)) HandleHostEvent(e);
+  kernel::PumpHostEvents(timeoutMs);
 }
 
 void RouteQueuedInput(QueuedMessage& queued) {
@@ -428,3 +425,11 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* request) {
   }
   return TRUE;
 }
+
+namespace user {
+namespace {
+// What the host reports becomes messages also while a call below the window
+// manager waits on the host (a sound played to its end).
+[[maybe_unused]] const bool takesHostEvents = (kernel::SetHostEventHandler(HandleHostEvent), true);
+}  // namespace
+}  // namespace user

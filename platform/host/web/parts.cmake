@@ -1,5 +1,6 @@
-# The web host's plain C++ parts: built by the web build into its host and by
-# the native build for their unit tests (tests/host_web).
+# The web host's plain C++ parts (key map, page layout and scale, sound
+# samples, gamepad axes), which the web host compiles in, built by the
+# native build for their unit tests (tests/host_web).
 add_library(zarvo_host_web_parts STATIC
   ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pcm_float.cpp ${CMAKE_CURRENT_LIST_DIR}/gamepad_state.cpp

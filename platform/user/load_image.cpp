@@ -23,7 +23,7 @@
 #include "platform/crt/whole_file.h"
 #include "platform/gdi/bmp_reader.h"
 #include "platform/gdi/objects.h"
-#include "platform/gdi/resource_icon.h"
+#include "platform/user/resource_icon.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int he
     }
     // The stock icons have no module.
     if (instance == nullptr) return LoadIconW(nullptr, name);
-    return gdi::LoadResourceIcon(instance, name, width, height, (flags & LR_SHARED) != 0);
+    return user::LoadResourceIcon(instance, name, width, height, (flags & LR_SHARED) != 0);
   }
   if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0) {
     SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);

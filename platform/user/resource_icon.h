@@ -3,7 +3,7 @@
 
 #include "platform/api/base.h"
 
-namespace gdi {
+namespace user {
 
 // The icon of group `name` at width × height (0: that of the image chosen
 // for the system's icon size), from the image nearest that size, stretched
@@ -13,4 +13,4 @@ namespace gdi {
 // is missing (as FindResourceW says) or damaged (ERROR_INVALID_DATA).
 HICON LoadResourceIcon(HMODULE module, LPCWSTR name, int width, int height, bool shared);
 
-}  // namespace gdi
+}  // namespace user

@@ -1,4 +1,4 @@
-#include "platform/gdi/resource_icon.h"
+#include "platform/user/resource_icon.h"
 
 #include <map>
 #include <memory>
@@ -11,8 +11,13 @@
 #include "platform/gdi/icon_format.h"
 #include "platform/gdi/objects.h"
 
-namespace gdi {
+namespace user {
 namespace {
+
+using gdi::Icon;
+using gdi::IconGroupEntry;
+using gdi::IconImage;
+using gdi::IconImageResult;
 
 std::span<const std::uint8_t> Bytes(HMODULE module, HRSRC resource) {
   const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
@@ -40,16 +45,16 @@ IconImage Stretched(const IconImage& image, int width, int height) {
 
 bool DecodeChosen(HMODULE module, HRSRC group, int& width, int& height, IconImage& image) {
   std::vector<IconGroupEntry> entries;
-  if (!ParseIconGroup(Bytes(module, group), entries)) {
+  if (!gdi::ParseIconGroup(Bytes(module, group), entries)) {
     SetLastError(ERROR_INVALID_DATA);
     return false;
   }
   const int systemWidth = GetSystemMetrics(SM_CXICON), systemHeight = GetSystemMetrics(SM_CYICON);
-  const IconGroupEntry& entry = entries[ChooseIconEntry(entries, width != 0 ? width : systemWidth,
-                                                        height != 0 ? height : systemHeight)];
+  const IconGroupEntry& entry = entries[gdi::ChooseIconEntry(
+      entries, width != 0 ? width : systemWidth, height != 0 ? height : systemHeight)];
   HRSRC picture = FindResourceW(module, MAKEINTRESOURCEW(entry.id), RT_ICON);
   if (picture == nullptr) return false;  // FindResourceW said why
-  if (DecodeIconImage(Bytes(module, picture), image) != IconImageResult::Ok) {
+  if (gdi::DecodeIconImage(Bytes(module, picture), image) != IconImageResult::Ok) {
     SetLastError(ERROR_INVALID_DATA);
     return false;
   }
@@ -68,7 +73,7 @@ std::map<std::tuple<HRSRC, int, int>, HICON>& SharedIcons() {
 }  // namespace
 
 HICON LoadResourceIcon(HMODULE module, LPCWSTR name, int width, int height, bool shared) {
-  if (width < 0 || height < 0 || width > kMaxIconSide || height > kMaxIconSide) {
+  if (width < 0 || height < 0 || width > gdi::kMaxIconSide || height > gdi::kMaxIconSide) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
@@ -85,9 +90,9 @@ HICON LoadResourceIcon(HMODULE module, LPCWSTR name, int width, int height, bool
   // Marked before it is registered, so that a shared icon is never counted
   // among the objects the program made, and destroying it does nothing.
   icon->stock = shared;
-  auto* handle = reinterpret_cast<HICON>(Register(std::move(icon)));
+  auto* handle = reinterpret_cast<HICON>(gdi::Register(std::move(icon)));
   if (shared) SharedIcons()[key] = handle;
   return handle;
 }
 
-}  // namespace gdi
+}  // namespace user
