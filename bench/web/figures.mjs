@@ -1,14 +1,16 @@
 // Figures of the web build, printed, never judged: the size of the wasm and
 // of the whole site (raw and gzip), the time from navigation to the game's
 // first frame on localhost, and the CPU the whole headless Chromium takes
-// at the intro and in play. Run by hand after scripts/web build:
+// at the intro and in a game played out without a key (whose length shows
+// the game's pace). Run by hand after scripts/web build:
 //   node bench/web/figures.mjs [--loads N] [--seconds S]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { execFileSync } from 'node:child_process';
-import { startSite, siteFolder, chromium, chromiumPath, flags } from '../../tests/web/support.mjs';
+import { loadavg, availableParallelism } from 'node:os';
+import { startSite, siteFolder, chromium, chromiumPath, flags, nameBox } from '../../tests/web/support.mjs';
 
 const { values } = parseArgs({
   options: { loads: { type: 'string', default: '5' }, seconds: { type: 'string', default: '10' } },
@@ -117,11 +119,13 @@ function treeTicks(rootPid) {
   return total;
 }
 
-async function cpu(browser, pid, page, what) {
+// The CPU share of the browser while `during` runs, and the presents a
+// second meanwhile.
+async function cpu(pid, page, what, during) {
   const frames0 = await page.evaluate(() => window.zarvoPage.frames);
   const ticks0 = treeTicks(pid);
   const start = process.hrtime.bigint();
-  await page.waitForTimeout(seconds * 1000);
+  await during();
   const ticks1 = treeTicks(pid);
   const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
   const frames1 = await page.evaluate(() => window.zarvoPage.frames);
@@ -133,6 +137,8 @@ async function cpu(browser, pid, page, what) {
 }
 
 sizes();
+// Times and CPU shares mean little on a machine busy with other work.
+console.log(`Machine load: ${loadavg()[0].toFixed(1)} (one-minute average) on ${availableParallelism()} cores`);
 const site = await startSite();
 // Launched as a server, whose process is known, and driven through it.
 const server = await chromium.launchServer({ executablePath: chromiumPath, headless: true, args: flags });
@@ -145,12 +151,13 @@ try {
   await page.goto(site.url);
   await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { polling: 50, timeout: 30_000 });
   await page.waitForTimeout(1000);  // past the first frames' work
-  await cpu(browser, pid, page, 'at the intro');
-  // A game without a key: the ball falls past the paddle, with the short
-  // life-lost picture between two balls.
-  await page.keyboard.press('g');
-  await page.waitForTimeout(500);
-  await cpu(browser, pid, page, 'in play');
+  await cpu(pid, page, 'at the intro', () => page.waitForTimeout(seconds * 1000));
+  // A whole game without a key: the ball falls past the paddle three times,
+  // the life-lost picture between; on the desktop it takes about 15 s.
+  await cpu(pid, page, 'in play (G to the name box)', async () => {
+    await page.keyboard.press('g');
+    await nameBox(page).waitFor({ state: 'visible', timeout: 60_000 });
+  });
 } finally {
   await browser.close();
   await server.close();
