@@ -148,6 +148,11 @@ try {
   const pid = server.process().pid;
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const page = await context.newPage();
+  // The browser's own share, with an empty page, to set the game's against.
+  await page.goto('about:blank');
+  await page.evaluate(() => (window.zarvoPage = { frames: 0 }));
+  await page.waitForTimeout(1000);
+  await cpu(pid, page, 'with an empty page', () => page.waitForTimeout(seconds * 1000));
   await page.goto(site.url);
   await page.waitForFunction(() => window.zarvoPage?.ready === true, null, { polling: 50, timeout: 30_000 });
   await page.waitForTimeout(1000);  // past the first frames' work
