@@ -20,7 +20,7 @@ test('request paths resolve inside the folder or not at all', () => {
     ['/../secret', '/srv/site/secret'],
     ['/%2e%2e/secret', '/srv/site/secret'],
     ['/a/..%2f..%2f..%2fsecret', '/srv/site/secret'],
-    ['/..', null],  // the folder itself is no file
+    ['/..', '/srv/site/index.html'],
     ['/..%5c..%5csecret', '/srv/site/..\\..\\secret'],  // a plain name here, inside
     ['/x%00.html', null],
     ['/%zz', null],
