@@ -5,12 +5,25 @@
 mergeInto(LibraryManager.library, {
   $ZarvoHost__deps: ['$FS', '$IDBFS'],
   // Sound starts on the page's first key or click, where a browser lets it.
-  $ZarvoHost__postset: 'window.zarvoPage.onGesture = function() { ZarvoHost.resumeAudio(); };',
+  // Closing a file lets go of a lock its descriptor still holds, as flock
+  // does on the desktop.
+  $ZarvoHost__postset: 'window.zarvoPage.onGesture = function() { ZarvoHost.resumeAudio(); };' +
+      'ZarvoHost.closeFile = FS.close;' +
+      'FS.close = function(stream) { ZarvoHost.letGo(stream.fd); ' +
+      'return ZarvoHost.closeFile.apply(FS, arguments); };',
   $ZarvoHost: {
     tabId: 0,
     audio: null,
     voice: null,
     held: {},  // descriptor: the function that lets the lock go
+
+    letGo: function(descriptor) {
+      var release = ZarvoHost.held[descriptor];
+      if (!release) return false;
+      delete ZarvoHost.held[descriptor];
+      release();
+      return true;
+    },
 
     page: function() {
       return window.zarvoPage;
@@ -356,11 +369,7 @@ mergeInto(LibraryManager.library, {
   },
   zarvo_page_unlock_file__deps: ['$ZarvoHost'],
   zarvo_page_unlock_file: function(descriptor) {
-    var release = ZarvoHost.held[descriptor];
-    if (!release) return -1;
-    delete ZarvoHost.held[descriptor];
-    release();
-    return 0;
+    return ZarvoHost.letGo(descriptor) ? 0 : -1;
   },
   // A file's own sync writes nothing to the browser's storage: a finished
   // write is stored as a whole when it takes its name (KeepFiles), so that
