@@ -340,7 +340,9 @@ mergeInto(LibraryManager.library, {
   zarvo_page_lock_file: function(descriptor, wait) {
     return Asyncify.handleSleep(function(wakeUp) {
       var stream = FS.getStream(descriptor);
-      if (!stream || ZarvoHost.held[descriptor]) return wakeUp(stream ? 1 : -1);
+      if (!stream) return wakeUp(-1);
+      // Locking again through the descriptor that holds the lock keeps it.
+      if (ZarvoHost.held[descriptor]) return wakeUp(0);
       var path = stream.path;
       var reread = function(release) {
         ZarvoHost.readStorage(function(error) {
