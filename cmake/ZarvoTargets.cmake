@@ -113,8 +113,9 @@ function(_zarvo_layer_reach name opaque out)
 endfunction()
 
 # Writes the table the checks read and adds them to the build. Call once,
-# after every library is declared. The GUARDS targets (what programs link)
-# wait for the check of the calls, so that no program is made past a wrong one.
+# after every library is declared. The check of the calls is part of `all`,
+# and the GUARDS targets (the game) wait for it; it needs every library made,
+# so a test built alone does not wait for it.
 function(zarvo_layer_checks)
   cmake_parse_arguments(ARG "" "" "GUARDS" ${ARGN})
   if(NOT ZARVO_LAYER_CHECK)
@@ -198,6 +199,8 @@ function(zarvo_layer_checks)
     add_dependencies(${library} zarvo_layer_includes)
   endforeach()
   foreach(guard IN LISTS ARG_GUARDS)
-    add_dependencies(${guard} zarvo_layer_calls)
+    if(TARGET ${guard})  # a build for another platform may not make them all
+      add_dependencies(${guard} zarvo_layer_calls)
+    endif()
   endforeach()
 endfunction()

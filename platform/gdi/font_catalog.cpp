@@ -20,7 +20,7 @@ void SortByFile(FaceCatalog& catalog) {
   });
 }
 
-// FreeType's view of one face, for folders that fontconfig did not read.
+// FreeType's view of one face, for folders that the font finder did not read.
 FaceEntry EntryFromFreeType(FT_Face face, const std::string& file, int index) {
   FaceEntry entry;
   entry.file = file;

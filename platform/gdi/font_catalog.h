@@ -36,7 +36,8 @@ inline int FormatRank(std::string_view format) {
 FaceCatalog FindSystemFaces();
 
 // The outline faces found by reading every font file under these folders:
-// for a machine where fontconfig has nothing to say.
+// for a machine whose font finder has nothing to say, or fonts packed in a
+// folder of their own.
 FaceCatalog CatalogFromFolders(const std::vector<std::string>& folders);
 
 // The system's faces, else those of the usual font folders when it lists

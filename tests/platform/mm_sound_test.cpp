@@ -6,8 +6,10 @@
 
 #include "platform/api/kernel.h"
 #include "platform/api/mm.h"
+#include "platform/api/user.h"
 #include "platform/host/headless/headless.h"
 #include "platform/kernel/resources.h"
+#include "tests/support/message_log.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wave_samples.h"
 
@@ -168,6 +170,22 @@ TEST_F(PlaySound, WithoutAsyncTheCallReturnsWhenTheSoundHasEnded) {
   testing_support::WriteBytes(folder_ / "empty.wav", Riff(Fmt(1, 8000, 8) + Chunk("data", "")));
   ASSERT_TRUE(PlaySoundW(Path("empty.wav").c_str(), nullptr, SND_FILENAME | SND_SYNC));
   EXPECT_EQ(host_.VirtualMilliseconds() - start, 100);
+}
+
+// The wait hands what the host reports to the window manager: a key pressed
+// while the sound plays is the focused window's once the call returns.
+TEST_F(PlaySound, AKeyPressedDuringTheWaitIsTheWindowsAfterIt) {
+  testing_support::MessageLog log;
+  HWND w = log.Create(u"t", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+  log.DrainQueue();
+  host_.KeyDown('G');
+  ASSERT_TRUE(PlaySoundW(Path("ramp.wav").c_str(), nullptr, SND_FILENAME));
+  ASSERT_EQ(host_.PendingEvents(), 0u);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, w);
+  EXPECT_EQ(msg.wParam, WPARAM{'G'});
+  DestroyWindow(w);
 }
 
 }  // namespace
