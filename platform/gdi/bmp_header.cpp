@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace gdi::bmp {
 namespace {
@@ -109,7 +110,8 @@ BmpResult ReadFields(std::span<const std::uint8_t> f, Fields& h) {
   h.fileSize = Get32(f, 2);
   h.pixelOffset = Get32(f, 10);
   h.headerSize = Get32(f, 14);
-  if (std::ranges::find(kHeaderSizes, h.headerSize) == std::end(kHeaderSizes)) {
+  if (std::find(std::begin(kHeaderSizes), std::end(kHeaderSizes), h.headerSize) ==
+      std::end(kHeaderSizes)) {
     return BmpResult::BadHeader;
   }
   if (f.size() < h.End()) return BmpResult::Truncated;
@@ -133,7 +135,8 @@ BmpResult ReadFields(std::span<const std::uint8_t> f, Fields& h) {
 }
 
 BmpResult CheckShape(const Fields& h) {
-  const bool knownDepth = std::ranges::find(kKnownDepths, h.bitsPerPixel) != std::end(kKnownDepths);
+  const bool knownDepth = std::find(std::begin(kKnownDepths), std::end(kKnownDepths),
+                                    h.bitsPerPixel) != std::end(kKnownDepths);
   if (h.planes != 1 || !knownDepth || h.width <= 0 || h.height == 0) return BmpResult::BadHeader;
   if (std::llabs(h.xDensity) > kMaxDensity || std::llabs(h.yDensity) > kMaxDensity) {
     return BmpResult::BadHeader;

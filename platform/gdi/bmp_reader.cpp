@@ -85,7 +85,7 @@ BmpResult DecodeMasked(File file, const Header& h, DecodedBmp& out) {
 
 BmpResult DecodeRle(File file, const Header& h, DecodedBmp& out) {
   const std::vector<std::uint32_t> palette = ReadPalette(file, h);
-  std::ranges::fill(out.pixels, palette.front());
+  std::fill(out.pixels.begin(), out.pixels.end(), palette.front());
   const bmp::RleTarget target{h.bitsPerPixel, h.width, h.height, palette, out.pixels.data()};
   return bmp::ExpandRle(file.subspan(h.pixelOffset, h.pixelBytes), target);
 }

@@ -4,8 +4,9 @@
 // native windows and their pictures, input events, the clock, sound,
 // joysticks, the mouse cursor and handing an address to the desktop. The host
 // knows nothing of windows procedures, device contexts or messages; it speaks
-// in plain pixels, rectangles and events. Two hosts exist: the SDL host that a
-// player sees, and the headless host that tests drive.
+// in plain pixels, rectangles and events. Three hosts exist: the SDL host that a
+// player sees on the desktop, the web host that a player sees in a browser,
+// and the headless host that tests drive.
 #pragma once
 
 #include <cstddef>
@@ -177,6 +178,30 @@ class Host {
 
   // Hand a document or address to the desktop. True when it was handed over.
   virtual bool OpenAddress(const std::string& target) = 0;
+
+  // The process as the system numbers it: no two programs running at once
+  // share a number. By default the operating system's process id.
+  virtual std::uint32_t ProcessId();
+
+  // Waits `milliseconds` without taking events. By default the thread sleeps.
+  virtual void Sleep(std::uint32_t milliseconds);
+
+  // An exclusive lock on the whole file open as `descriptor`, which two
+  // descriptors of the file conflict on in one process as in two. Without
+  // `wait` a lock held elsewhere is not waited for. 0 when taken, else an
+  // errno value (EWOULDBLOCK: held elsewhere). By default flock.
+  virtual int LockFile(int descriptor, bool wait);
+  virtual int UnlockFile(int descriptor);
+
+  // A write has put a finished file in place, and the caller asked for it
+  // to be on the disk before going on. A host whose files live in memory
+  // writes them to its storage now. False, with the files as the storage
+  // had them, when the storage refused them. By default there is nothing
+  // more to do.
+  virtual bool KeepFiles() { return true; }
+
+  // The program's WinMain has returned `status`; the process ends next.
+  virtual void ProgramEnded(int /*status*/) {}
 };
 
 // The host of this process. The first call makes the host that the program

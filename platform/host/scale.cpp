@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace host {
 namespace {
@@ -16,6 +16,39 @@ std::string_view Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
+}
+
+// A decimal number as the desktop writes a density: digits with an optional
+// sign, fraction and exponent ("192", "144.0", "1e2"). Nothing else, leading
+// or trailing, and whatever the process's locale says of decimal points.
+std::optional<double> DecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digitAt = [&text](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  double value = 0;
+  int digits = 0;
+  int exponent = 0;
+  for (; digitAt(i); ++i, ++digits) value = value * 10 + (text[i] - '0');
+  if (i < text.size() && text[i] == '.') {
+    for (++i; digitAt(i); ++i, ++digits, --exponent) value = value * 10 + (text[i] - '0');
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool down = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (!digitAt(i)) return std::nullopt;
+    int power = 0;
+    // Held where any double is already out of range either way.
+    for (; digitAt(i); ++i) power = std::min(power * 10 + (text[i] - '0'), 100000);
+    exponent += down ? -power : power;
+  }
+  if (i != text.size()) return std::nullopt;
+  value *= std::pow(10.0, exponent);
+  return negative ? -value : value;
 }
 
 int Saturated(std::int64_t value) {
@@ -62,11 +95,9 @@ int ClampScale(int scale) {
 }
 
 int ScaleFromDpiText(std::string_view text) {
-  const std::string_view number = Trimmed(text);
-  double dpi = 0;
-  const char* end = number.data() + number.size();
-  const auto [stop, error] = std::from_chars(number.data(), end, dpi);
-  if (number.empty() || error != std::errc{} || stop != end) return kMinScale;
+  const std::optional<double> number = DecimalNumber(Trimmed(text));
+  if (!number) return kMinScale;
+  const double dpi = *number;
   if (!std::isfinite(dpi) || dpi <= 0) return kMinScale;
   // Clamped before it becomes an int, so that no density overflows it.
   const double rounded = std::floor(std::min(dpi / kBaseDpi, double{kMaxScale}) + 0.5);

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "platform/crt/path.h"
 #include "platform/crt/regular_file.h"
 #include "platform/crt/utf.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -140,17 +140,13 @@ BOOL LockFileEx(HANDLE handle, DWORD flags, DWORD reserved, DWORD bytesLow, DWOR
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  const int how = LOCK_EX | ((flags & LOCKFILE_FAIL_IMMEDIATELY) ? LOCK_NB : 0);
-  while (::flock(object->fd, how) != 0) {
-    if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK) {
-      SetLastError(ERROR_LOCK_VIOLATION);
-    } else {
-      crt::SetLastErrorFromErrno(errno);
-    }
-    return FALSE;
+  const int error = host::Current().LockFile(object->fd, (flags & LOCKFILE_FAIL_IMMEDIATELY) == 0);
+  if (error == EWOULDBLOCK) {
+    SetLastError(ERROR_LOCK_VIOLATION);
+  } else if (error != 0) {
+    crt::SetLastErrorFromErrno(error);
   }
-  return TRUE;
+  return error == 0 ? TRUE : FALSE;
 }
 
 BOOL UnlockFileEx(HANDLE handle, DWORD reserved, DWORD bytesLow, DWORD bytesHigh,
@@ -161,8 +157,8 @@ BOOL UnlockFileEx(HANDLE handle, DWORD reserved, DWORD bytesLow, DWORD bytesHigh
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (::flock(object->fd, LOCK_UN) != 0) {
-    crt::SetLastErrorFromErrno(errno);
+  if (const int error = host::Current().UnlockFile(object->fd); error != 0) {
+    crt::SetLastErrorFromErrno(error);
     return FALSE;
   }
   return TRUE;

@@ -10,6 +10,7 @@
 #include "platform/crt/faults.h"
 #include "platform/crt/path.h"
 #include "platform/crt/regular_file.h"
+#include "platform/host/host.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ void SyncFolderOf(const std::string& path) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// A write-through move is done when the new name is on the disk; a host that
+// keeps its files in memory writes them to its storage here.
+BOOL OnDisk(const std::string& path) {
+  SyncFolderOf(path);
+  if (host::Current().KeepFiles()) return TRUE;
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
 }
 
 }  // namespace
@@ -50,7 +60,7 @@ BOOL MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     crt::SetLastErrorFromErrno(errno, from);
     return FALSE;
   }
-  if (flags & MOVEFILE_WRITE_THROUGH) SyncFolderOf(to);
+  if (flags & MOVEFILE_WRITE_THROUGH) return OnDisk(to);
   return TRUE;
 }
 
@@ -106,6 +116,6 @@ BOOL ReplaceFileA(LPCSTR replacedName, LPCSTR replacementName, LPCSTR backupName
     crt::SetLastErrorFromErrno(errno, replacement);
     return FALSE;
   }
-  if (flags & REPLACEFILE_WRITE_THROUGH) SyncFolderOf(replaced);
+  if (flags & REPLACEFILE_WRITE_THROUGH) return OnDisk(replaced);
   return TRUE;
 }

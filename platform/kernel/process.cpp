@@ -1,17 +1,12 @@
-// The running process as the system names it, and plain waiting.
-#include <cerrno>
-#include <ctime>
-#include <unistd.h>
-
+// The running process as the system names it, and plain waiting: both as
+// the host has them.
 #include "platform/api/kernel.h"
+#include "platform/host/host.h"
 
 DWORD GetCurrentProcessId() {
-  return static_cast<DWORD>(::getpid());
+  return static_cast<DWORD>(host::Current().ProcessId());
 }
 
 void Sleep(DWORD milliseconds) {
-  timespec left{static_cast<time_t>(milliseconds / 1000),
-                static_cast<long>(milliseconds % 1000) * 1000000L};
-  while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
+  host::Current().Sleep(milliseconds);
 }

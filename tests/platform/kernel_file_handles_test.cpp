@@ -5,6 +5,7 @@
 
 #include "platform/api/kernel.h"
 #include "platform/crt/faults.h"
+#include "platform/host/headless/headless.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -182,6 +183,40 @@ TEST(ReplaceFile, TheReplacementTakesTheNameAndPermissions) {
   struct stat info {};
   ASSERT_EQ(stat((folder / "table").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+// A write-through move or replace is done when the host has the new name on
+// its disk; a host whose storage refuses (a full browser storage) fails it
+// as a full disk. Without write-through the host is not asked.
+TEST(WriteThrough, AStorageThatRefusesFailsTheMoveAsAFullDisk) {
+  TempFolder folder;
+  host::headless::HeadlessHost& host = host::headless::Instance();
+  WriteBytes(folder / "table", "old");
+  WriteBytes(folder / "a", "a");
+  WriteBytes(folder / "b", "b");
+  WriteBytes(folder / "c", "c");
+
+  host.keepFilesAsked = 0;
+  EXPECT_TRUE(MoveFileExA((folder / "a").c_str(), (folder / "a2").c_str(), 0));
+  EXPECT_EQ(host.keepFilesAsked, 0);
+  EXPECT_TRUE(
+      MoveFileExA((folder / "a2").c_str(), (folder / "a3").c_str(), MOVEFILE_WRITE_THROUGH));
+  EXPECT_EQ(host.keepFilesAsked, 1);
+
+  host.SetKeepFilesRefused(true);
+  SetLastError(0);
+  EXPECT_FALSE(MoveFileExA((folder / "b").c_str(), (folder / "b2").c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+  SetLastError(0);
+  EXPECT_FALSE(ReplaceFileA((folder / "table").c_str(), (folder / "c").c_str(), nullptr,
+                            REPLACEFILE_WRITE_THROUGH, nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+  EXPECT_EQ(host.keepFilesAsked, 3);
+  EXPECT_TRUE(ReplaceFileA((folder / "table").c_str(), (folder / "b2").c_str(), nullptr, 0, nullptr,
+                           nullptr));
+  EXPECT_EQ(host.keepFilesAsked, 3);
+  host.SetKeepFilesRefused(false);
 }
 
 }  // namespace

@@ -189,6 +189,11 @@ bool HeadlessHost::WaitEvent(Event& event, int timeoutMs) {
   return false;
 }
 
+bool HeadlessHost::KeepFiles() {
+  ++keepFilesAsked;
+  return !keepFilesRefused_;
+}
+
 void HeadlessHost::Wake() {
   woken_ = true;
 }

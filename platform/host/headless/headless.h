@@ -144,6 +144,12 @@ class HeadlessHost final : public Host {
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
   std::function<void(const MessageBoxRecord&)> onMessageBox;
 
+  // Written files are kept unless a test makes the storage refuse them, as
+  // a full browser storage does; `keepFilesAsked` counts the requests.
+  bool KeepFiles() override;
+  void SetKeepFilesRefused(bool refused) { keepFilesRefused_ = refused; }
+  int keepFilesAsked = 0;
+
   Cursor LastCursor() const { return cursor_; }
   const std::vector<std::string>& OpenedAddresses() const { return addresses_; }
   void SetOpenResult(bool accepted) { openAccepted_ = accepted; }
@@ -167,6 +173,7 @@ class HeadlessHost final : public Host {
   std::vector<std::string> addresses_;
   std::vector<MessageBoxRecord> messageBoxes_;
   bool openAccepted_ = true;
+  bool keepFilesRefused_ = false;
   int scale_ = 1;
 };
 

@@ -25,5 +25,8 @@ std::string CommandLineAfterProgram(int argc, char** argv) {
 int main(int argc, char** argv) {
   host::Current();
   std::string commandLine = CommandLineAfterProgram(argc, argv);
-  return WinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+  const int status =
+      WinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+  host::Current().ProgramEnded(status);
+  return status;
 }
