@@ -91,10 +91,4 @@ std::string Utf8FromUtf16(std::u16string_view text) {
   return out;
 }
 
-std::string Utf8FromLatin1(std::string_view text) {
-  std::string out;
-  for (char byte : text) AppendUtf8(out, static_cast<unsigned char>(byte));
-  return out;
-}
-
 }  // namespace crt

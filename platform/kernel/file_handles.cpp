@@ -1,4 +1,6 @@
-// Files opened as handles: whole-file locks and the path a name leads to.
+// Files opened as handles: whole-file locks, the path a name leads to and
+// what the file is; handles on running processes live here too, as
+// descriptors of their own.
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -6,7 +8,9 @@
 #include <set>
 #include <string>
 #include <sys/file.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/api/kernel.h"
@@ -70,22 +74,22 @@ bool WholeFile(DWORD bytesLow, DWORD bytesHigh, const OVERLAPPED* overlapped) {
          bytesLow == 0xFFFFFFFF && bytesHigh == 0xFFFFFFFF;
 }
 
-// UTF-8 from the system back to narrow text, one byte per code point up to
-// 255; false for a name that narrow text cannot hold.
-bool Latin1FromUtf8(const std::string& text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    if ((c & 0xFE) != 0xC2 || i + 1 >= text.size()) return false;
-    const unsigned char next = static_cast<unsigned char>(text[++i]);
-    if ((next & 0xC0) != 0x80) return false;
-    out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
-  }
-  return true;
+HANDLE Adopt(int fd) {
+  auto* object = new FileObject{fd};
+  std::lock_guard<std::mutex> guard(liveMutex);
+  live.insert(object);
+  return object;
+}
+
+// A descriptor that stands for the process while the handle is open: the
+// process's own where the system hands them out, else its entry in /proc.
+int ProcessDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd >= 0 || errno == ESRCH) return fd;
+#endif
+  const std::string entry = "/proc/" + std::to_string(pid);
+  return ::open(entry.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -109,10 +113,39 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD
     return INVALID_HANDLE_VALUE;
   }
   if ((flags & O_PATH) == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  auto* object = new FileObject{fd};
-  std::lock_guard<std::mutex> guard(liveMutex);
-  live.insert(object);
-  return object;
+  return Adopt(fd);
+}
+
+HANDLE OpenProcess(DWORD, BOOL, DWORD processId) {
+  const auto pid = static_cast<pid_t>(processId);
+  // A process of another user is there all the same: only "no such
+  // process" means it has ended.
+  if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const int fd = ProcessDescriptor(pid);
+  if (fd < 0) {
+    SetLastError(errno == ESRCH || errno == ENOENT ? ERROR_INVALID_PARAMETER
+                                                   : crt::SystemErrorFromErrno(errno));
+    return nullptr;
+  }
+  return Adopt(fd);
+}
+
+DWORD GetFileType(HANDLE handle) {
+  FileObject* object = Lookup(handle);
+  if (object == nullptr) return FILE_TYPE_UNKNOWN;
+  struct stat info {};
+  if (::fstat(object->fd, &info) != 0) {
+    crt::SetLastErrorFromErrno(errno);
+    return FILE_TYPE_UNKNOWN;
+  }
+  SetLastError(ERROR_SUCCESS);
+  if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) return FILE_TYPE_DISK;
+  if (S_ISCHR(info.st_mode)) return FILE_TYPE_CHAR;
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_UNKNOWN;
 }
 
 BOOL CloseHandle(HANDLE handle) {
@@ -183,11 +216,8 @@ DWORD GetFinalPathNameByHandleA(HANDLE handle, LPSTR path, DWORD size, DWORD fla
     SetLastError(ERROR_PATH_NOT_FOUND);
     return 0;
   }
-  std::string narrow;
-  if (!Latin1FromUtf8(std::string(buffer, static_cast<std::size_t>(length)), narrow)) {
-    SetLastError(ERROR_INVALID_NAME);
-    return 0;
-  }
+  // Narrow text is in the system's own code page: the name as it stands.
+  const std::string narrow(buffer, static_cast<std::size_t>(length));
   if (narrow.size() >= size) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return static_cast<DWORD>(narrow.size() + 1);
