@@ -25,6 +25,11 @@ class LineFile {
   // and the link stays. A file that is read-only for this user is left as
   // it is, and fails as at opening.
   bool WriteLines(std::vector<std::string> lines);
+  // Writes the lines to a new file of this writer's own beside `path`,
+  // "<path>.<process id>.<n>.<suffix>", whole or not at all (a temporary
+  // file first, as for WriteLines, which then takes a name nobody holds).
+  // The name made, or empty when nothing could be written.
+  std::string WriteAside(const std::vector<std::string>& lines, const std::string& suffix);
 };
 
 }  // namespace VexaUtility
