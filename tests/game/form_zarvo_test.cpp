@@ -219,15 +219,18 @@ TEST_F(Game, AResultThatCannotBeStoredIsToldOnceAndTheGameGoesOn) {
 }
 
 TEST_F(Game, AResultSentToTheNullDeviceIsNotTold) {
+  const std::string device = testing_support::NullDevice(data_);
+  if (device.empty()) GTEST_SKIP() << "no device node of the test's own";
   std::filesystem::create_directories(data_ / "Zarvo/Score");
-  std::filesystem::create_symlink("/dev/null", TableFile());
+  std::filesystem::create_symlink(device, TableFile());
   LoseTheLastBall(1250);
   const std::size_t before = Boxes();
   ConfirmName(u"anna");
   RunLoop(nullptr, 500);
   EXPECT_EQ(game().gameState, GameOver);
   EXPECT_EQ(Boxes(), before);
-  EXPECT_EQ(std::filesystem::read_symlink(TableFile()), "/dev/null");
+  EXPECT_EQ(std::filesystem::read_symlink(TableFile()), device);
+  EXPECT_TRUE(std::filesystem::is_character_file(device));
 }
 
 // Another game holds the table and stalls between its read and its write.

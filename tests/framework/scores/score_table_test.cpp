@@ -536,14 +536,16 @@ TEST_F(ScoreTableOnDisk, TemporaryFilesOfEndedWritersAreRemoved) {
 // A table linked to the null device is how a player turns results off: the
 // link and the device stay as they are, and that is no failure.
 TEST_F(ScoreTableOnDisk, ATableLinkedToTheNullDeviceKeepsNothingAndIsNoFailure) {
+  const std::string device = testing_support::NullDevice(data);
+  if (device.empty()) GTEST_SKIP() << "no device node of the test's own";
   fs::create_directories(ScoreFolder());
-  fs::create_symlink("/dev/null", File());
+  fs::create_symlink(device, File());
   ScoreTable table("Zarvo");
   EXPECT_TRUE(table.AddScore(700, "ANNA"));
   EXPECT_FALSE(table.failed);
   EXPECT_TRUE(table.LoadScores().empty());
-  EXPECT_EQ(fs::read_symlink(File()), "/dev/null");
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(fs::read_symlink(File()), device);
+  EXPECT_TRUE(fs::is_character_file(device));
   ExpectOnlyTheTable();
 }
 
@@ -567,8 +569,10 @@ TEST(ScoreTableInAnyDataFolder, IsKeptWhereTheDesktopSays) {
        "h", 0},
       {"DataHomeLongerThanMaxPath", "", "h", 264},
   };
+  const fs::path before = fs::current_path();
   for (const auto& c : cases) {
     TempFolder folder;
+    fs::current_path(folder.path());
     fs::create_directories(folder / c.home);
     setenv("HOME", (folder / c.home).c_str(), 1);
     std::string data = folder / (c.home + "/.local/share");
@@ -594,7 +598,8 @@ TEST(ScoreTableInAnyDataFolder, IsKeptWhereTheDesktopSays) {
     ScoreTable table("Zarvo");
     EXPECT_EQ(table.LoadScores(), (Lines{"00001250 MARA", "00000700 ANNA"})) << c.name;
     EXPECT_FALSE(table.failed) << c.name;
-    EXPECT_FALSE(Exists(fs::current_path() / "Zarvo")) << c.name;
+    EXPECT_FALSE(Exists(folder / "Zarvo")) << c.name;  // not the working folder's
+    fs::current_path(before);
   }
 }
 
