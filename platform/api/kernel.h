@@ -81,8 +81,8 @@ BOOL LockFileEx(HANDLE file, DWORD flags, DWORD reserved, DWORD bytesLow, DWORD 
 BOOL UnlockFileEx(HANDLE file, DWORD reserved, DWORD bytesLow, DWORD bytesHigh,
                   OVERLAPPED* overlapped);
 
-// The file's own path with every link on the way resolved, as narrow text.
-// The result's length, or the size needed (with the zero) when the buffer is
+// The file's own path with every link on the way resolved, in the narrow
+// code page. The result's length, or the size needed (with the zero) when the buffer is
 // too small, or 0 on failure.
 constexpr DWORD FILE_NAME_NORMALIZED = 0x0;
 constexpr DWORD VOLUME_NAME_DOS = 0x0;
