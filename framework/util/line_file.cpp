@@ -91,6 +91,8 @@ bool FinalTarget(const std::string& path, std::string& target, bool& made) {
   return true;
 }
 
+constexpr const char* kTemporarySuffix = ".tmp";
+
 // A file of this writer's own beside the target, made new: a name that is
 // taken, by a link too, is never opened but passed over. Two writers, in
 // this process or in two, never share one.
@@ -99,7 +101,7 @@ crt::FILE* OpenTemporaryBeside(const std::string& target, std::string& temporary
   static unsigned serial = 0;
   const std::string stem = target + "." + std::to_string(GetCurrentProcessId()) + ".";
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    temporary = stem + std::to_string(++serial) + ".tmp";
+    temporary = stem + std::to_string(++serial) + kTemporarySuffix;
     crt::FILE* file = crt::fopen(temporary.c_str(), "wtx");
     if (file != nullptr || errno != EEXIST) return file;
   }
@@ -170,6 +172,35 @@ bool LineFile::WriteLines(std::vector<std::string> lines) {
   if (!written && made) crt::remove(target.c_str());
   failed = !written;
   return written;
+}
+
+std::string LineFile::WriteAside(const std::vector<std::string>& lines, const std::string& suffix) {
+  constexpr int kAttempts = 10;
+  failed = true;
+  openFailed = false;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string temporary;
+    crt::FILE* file = OpenTemporaryBeside(path, temporary);
+    if (file == nullptr) {
+      openFailed = true;
+      return {};
+    }
+    bool written = WriteAll(file, lines);
+    written = crt::fclose(file) == 0 && written;
+    // The temporary name with its suffix changed, so unique to this writer;
+    // only a file left by an ended process of the same id may hold it, and
+    // that one is kept: the next name is tried.
+    const std::string aside =
+        temporary.substr(0, temporary.size() - std::strlen(kTemporarySuffix)) + "." + suffix;
+    if (written && MoveFileExA(temporary.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      failed = false;
+      return aside;
+    }
+    const bool taken = written && GetLastError() == ERROR_ALREADY_EXISTS;
+    crt::remove(temporary.c_str());
+    if (!taken) break;
+  }
+  return {};
 }
 
 }  // namespace VexaUtility

@@ -36,6 +36,11 @@ class LineFile {
   // anything but a regular file (a device, a pipe, a socket: last error
   // ERROR_BAD_FILE_TYPE), before anything is made beside it.
   bool WriteLines(std::vector<std::string> lines);
+  // Writes the lines to a new file of this writer's own beside `path`,
+  // "<path>.<process id>.<n>.<suffix>", whole or not at all (a temporary
+  // file first, as for WriteLines, which then takes a name nobody holds).
+  // The name made, or empty when nothing could be written.
+  std::string WriteAside(const std::vector<std::string>& lines, const std::string& suffix);
 };
 
 }  // namespace VexaUtility

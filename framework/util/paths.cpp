@@ -1,23 +1,40 @@
 #include "framework/util/paths.h"
 
-#include "framework/util/text.h"
 #include "platform/api/crt.h"
+#include "platform/api/kernel.h"
 #include "platform/api/shell.h"
 
 namespace VexaUtility {
 
-std::string LocalAppDataFolder() {
-  WCHAR buffer[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) {
-    return {};
+namespace {
+
+// The folder in the narrow code page, which file names in this program are
+// given in; empty when the system cannot tell it (or make it, with `flags`
+// asking for that). The system's answer has any length: a folder deeper
+// than MAX_PATH is told whole.
+std::string KnownLocalAppDataFolder(DWORD flags) {
+  LPWSTR wide = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, flags, nullptr, &wide))) {
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size > 1) {
+      folder.resize(static_cast<std::size_t>(size));
+      WideCharToMultiByte(CP_ACP, 0, wide, -1, folder.data(), size, nullptr, nullptr);
+      folder.resize(static_cast<std::size_t>(size - 1));
+    }
   }
-  return ToNarrow(std::u16string(buffer));
+  CoTaskMemFree(wide);
+  return folder;
+}
+
+}  // namespace
+
+std::string LocalAppDataFolder() {
+  return KnownLocalAppDataFolder(0);
 }
 
 bool EnsureLocalAppDataFolder() {
-  WCHAR buffer[MAX_PATH] = {};
-  return SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
-                                    SHGFP_TYPE_CURRENT, buffer));
+  return !KnownLocalAppDataFolder(KF_FLAG_CREATE).empty();
 }
 
 bool PathExists(const std::string& path) {

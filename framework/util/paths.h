@@ -5,7 +5,9 @@
 
 namespace VexaUtility {
 
-// The folder as the system reports it; empty when it cannot be told.
+// The folder as the system reports it, in the narrow code page (UTF-8) that
+// the file calls take, whatever its letters and length; empty when it cannot
+// be told.
 std::string LocalAppDataFolder();
 // The same folder made, with every missing folder on the way, where it does
 // not exist yet (a fresh account may have none). False when it cannot be

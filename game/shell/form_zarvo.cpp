@@ -298,8 +298,17 @@ void FormZarvo::RecordScore() {
   VexaUtility::ScoreTable table("Zarvo");
   const std::string entry = VexaUtility::PadRight(VexaUtility::playerName, ' ', 12) + " Level " +
                             VexaUtility::Int64ToText(level);
-  table.AddScore(score, entry);
+  // A result that could not be kept is told once, by name of the file; the
+  // game goes on. A table sent to the null device keeps nothing and is no
+  // failure.
+  if (!table.AddScore(score, entry)) lostScoreFile = table.ScoreFolder("Zarvo") + "Classifica.txt";
   gameState = GameOver;
+}
+
+void FormZarvo::TellLostScore() {
+  const std::string file = lostScoreFile;
+  lostScoreFile.clear();
+  VexaUtility::ShowError("Punteggio non salvato.\nImpossibile scrivere il file " + file, "Errore");
 }
 
 // The frame step -----------------------------------------------------------
@@ -315,6 +324,7 @@ void FormZarvo::OnFrame() {
   const auto dt = static_cast<std::int32_t>(frameClock.lastFrameTime.MillisecondsUntil(now));
   if (dt == 0 || frameClock.frameBusy) return;
   frameClock.frameBusy = true;
+  if (!lostScoreFile.empty()) TellLostScore();
   switch (gameState) {
     case Intro:
       AnimateIntro();

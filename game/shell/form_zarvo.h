@@ -56,6 +56,9 @@ class FormZarvo : public VexaUtility::FormGames {
   VexaUtility::SubMenu* joystickItem = nullptr;
   VexaUtility::SubMenu* homeItem = nullptr;
   VexaUtility::FormNamePlayer* nameForm = nullptr;
+  // The table that could not keep the last result, told at the next frame
+  // (not from inside the name box's end, which may be the program's end).
+  std::string lostScoreFile;
 
   FormZarvo(HINSTANCE instance, const std::string& title);
   ~FormZarvo() override;
@@ -76,6 +79,7 @@ class FormZarvo : public VexaUtility::FormGames {
   void LevelComplete();
   void BallLost();
   void RecordScore();
+  void TellLostScore();
 
   void BuildWall(int layout);
   void BuildBrickRow(int layout, const SpriteSettings& settings, std::int32_t y, std::int32_t kind,

@@ -3,8 +3,8 @@
 // modes. The functions keep the runtime's names and behaviour; they live in
 // the namespace crt so that they stand beside the host's own C library.
 //
-// Paths are narrow text, one byte per character (code points 0 to 255), with
-// "\" or "/" as separators.
+// Paths are narrow text in the narrow code page, UTF-8 (GetACP), with "\" or
+// "/" as separators: any name the file system holds can be given.
 //
 // Text mode (the default, or "t" in the mode): reading turns CR LF into LF and
 // stops at a Ctrl-Z byte (0x1A) as at the end of the file; writing turns LF

@@ -100,16 +100,52 @@ BOOL LockFileEx(HANDLE file, DWORD flags, DWORD reserved, DWORD bytesLow, DWORD 
 BOOL UnlockFileEx(HANDLE file, DWORD reserved, DWORD bytesLow, DWORD bytesHigh,
                   OVERLAPPED* overlapped);
 
-// The file's own path with every link on the way resolved, as narrow text.
-// The result's length, or the size needed (with the zero) when the buffer is
+// The file's own path with every link on the way resolved, in the narrow
+// code page. The result's length, or the size needed (with the zero) when the buffer is
 // too small, or 0 on failure.
 constexpr DWORD FILE_NAME_NORMALIZED = 0x0;
 constexpr DWORD VOLUME_NAME_DOS = 0x0;
 DWORD GetFinalPathNameByHandleA(HANDLE file, LPSTR path, DWORD size, DWORD flags);
 
+// The names of one folder that match a pattern ("*" any run of characters,
+// "?" any one) given as the last name of the path. The first call finds the
+// first match; a folder with none fails with ERROR_FILE_NOT_FOUND, and the
+// end of the matches with ERROR_NO_MORE_FILES.
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+struct WIN32_FIND_DATAA {
+  DWORD dwFileAttributes;
+  FILETIME ftCreationTime;
+  FILETIME ftLastAccessTime;
+  FILETIME ftLastWriteTime;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD dwReserved0;
+  DWORD dwReserved1;
+  CHAR cFileName[MAX_PATH];
+  CHAR cAlternateFileName[14];
+};
+HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found);
+BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* found);
+BOOL FindClose(HANDLE search);
+
 DWORD GetCurrentProcessId();
+// A handle on a running process, to be closed with CloseHandle; null with
+// ERROR_INVALID_PARAMETER when no process has that id (it has ended).
+constexpr DWORD PROCESS_QUERY_LIMITED_INFORMATION = 0x1000;
+HANDLE OpenProcess(DWORD access, BOOL inheritHandle, DWORD processId);
 // Waits on the real clock, whatever the host.
 void Sleep(DWORD milliseconds);
+
+// Text in a code page from UTF-16. The narrow code page of this
+// system (CP_ACP, what every narrow "A" call and the C runtime take) is
+// UTF-8, so narrow paths carry any name the file system holds. With a null
+// output or a size of 0 the calls give the size needed; a length of -1 means
+// up to and with the terminating zero.
+constexpr UINT CP_ACP = 0;
+constexpr UINT CP_UTF8 = 65001;
+UINT GetACP();
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR narrow,
+                        int narrowSize, LPCSTR defaultChar, BOOL* usedDefaultChar);
 
 // The program's own entry point, called by the platform once the host is up.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

@@ -7,6 +7,9 @@ namespace crt::faults {
 // The n-th write to a file from now on (1 is the next one) fails as if the
 // disk were full. 0 disarms.
 void FailWriteNumber(int n);
+// The next write to a file waits that many milliseconds first, on the real
+// clock, as a process stopped between reading a file and writing it would.
+void StallNextWrite(int milliseconds);
 // The next rename of a file fails.
 void FailNextRename();
 // The n-th large block asked for from now on (crt::MemoryAvailable; 1 is
@@ -16,6 +19,7 @@ void Reset();
 
 // For the runtime itself: whether the write or rename about to happen fails.
 bool TakeWriteFailure();
+void TakeWriteStall();
 bool TakeRenameFailure();
 bool TakeAllocationFailure();
 

@@ -15,7 +15,7 @@ std::string WithSlashes(std::string path) {
 }  // namespace
 
 std::string SystemPath(const char* narrowPath) {
-  return narrowPath == nullptr ? std::string() : WithSlashes(Utf8FromLatin1(narrowPath));
+  return narrowPath == nullptr ? std::string() : WithSlashes(narrowPath);
 }
 
 std::string SystemPath(const char16_t* widePath) {

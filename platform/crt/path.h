@@ -5,8 +5,8 @@
 
 namespace crt {
 
-// A narrow path (one byte per character, code points 0 to 255, "\" or "/"
-// between names) as the system takes it: "/" between names, UTF-8.
+// A narrow path (in the narrow code page, which is UTF-8, "\" or "/" between
+// names) as the system takes it: "/" between names, its bytes as they are.
 std::string SystemPath(const char* narrowPath);
 // The same for a wide (UTF-16) path.
 std::string SystemPath(const char16_t* widePath);

@@ -95,6 +95,7 @@ bool ParseMode(const char* mode, Mode& out) {
 bool Drain(FILE* f) {
   std::size_t done = 0;
   while (done < f->pending.size()) {
+    faults::TakeWriteStall();
     if (faults::TakeWriteFailure()) {
       errno = ENOSPC;
     } else {

@@ -1,11 +1,15 @@
-// Files opened as handles: whole-file locks and the path a name leads to.
+// Files opened as handles: whole-file locks, the path a name leads to and
+// what the file is; handles on running processes live here too, as
+// descriptors of their own.
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/api/kernel.h"
@@ -72,6 +76,24 @@ bool WholeFile(DWORD bytesLow, DWORD bytesHigh, const OVERLAPPED* overlapped) {
          bytesLow == 0xFFFFFFFF && bytesHigh == 0xFFFFFFFF;
 }
 
+HANDLE Adopt(int fd) {
+  auto* object = new FileObject{fd};
+  std::lock_guard<std::mutex> guard(liveMutex);
+  live.insert(object);
+  return object;
+}
+
+// A descriptor that stands for the process while the handle is open: the
+// process's own where the system hands them out, else its entry in /proc.
+int ProcessDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd >= 0 || errno == ESRCH) return fd;
+#endif
+  const std::string entry = "/proc/" + std::to_string(pid);
+  return ::open(entry.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
 HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD disposition,
@@ -95,10 +117,24 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD
     if (error == EEXIST) SetLastError(ERROR_FILE_EXISTS);
     return INVALID_HANDLE_VALUE;
   }
-  auto* object = new FileObject{fd};
-  std::lock_guard<std::mutex> guard(liveMutex);
-  live.insert(object);
-  return object;
+  return Adopt(fd);
+}
+
+HANDLE OpenProcess(DWORD, BOOL, DWORD processId) {
+  const auto pid = static_cast<pid_t>(processId);
+  // A process of another user is there all the same: only "no such
+  // process" means it has ended.
+  if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const int fd = ProcessDescriptor(pid);
+  if (fd < 0) {
+    SetLastError(errno == ESRCH || errno == ENOENT ? ERROR_INVALID_PARAMETER
+                                                   : crt::SystemErrorFromErrno(errno));
+    return nullptr;
+  }
+  return Adopt(fd);
 }
 
 DWORD GetFileType(HANDLE handle) {
@@ -180,11 +216,8 @@ DWORD GetFinalPathNameByHandleA(HANDLE handle, LPSTR path, DWORD size, DWORD fla
     SetLastError(ERROR_PATH_NOT_FOUND);
     return 0;
   }
-  std::string narrow;
-  if (!crt::Latin1FromUtf8(std::string_view(buffer, static_cast<std::size_t>(length)), narrow)) {
-    SetLastError(ERROR_INVALID_NAME);
-    return 0;
-  }
+  // Narrow text is in the system's own code page: the name as it stands.
+  const std::string narrow(buffer, static_cast<std::size_t>(length));
   if (narrow.size() >= size) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return static_cast<DWORD>(narrow.size() + 1);

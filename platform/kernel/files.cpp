@@ -33,6 +33,22 @@ BOOL OnDisk(const std::string& path) {
   return FALSE;
 }
 
+// A name that is taken stays as it is unless replacing was asked: the check
+// and the move are one step where the file system offers it, so that two
+// writers cannot both take one new name.
+bool Rename(const std::string& from, const std::string& to, bool replace) {
+  if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  if (::access(to.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 BOOL MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
@@ -56,8 +72,12 @@ BOOL MoveFileExA(LPCSTR existingName, LPCSTR newName, DWORD flags) {
     // device node, a pipe or a socket.
     if (!S_ISLNK(there.st_mode) && crt::RefuseUnlessRegular(there.st_mode)) return FALSE;
   }
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    crt::SetLastErrorFromErrno(errno, from);
+  if (!Rename(from, to, (flags & MOVEFILE_REPLACE_EXISTING) != 0)) {
+    if (errno == EEXIST) {
+      SetLastError(ERROR_ALREADY_EXISTS);
+    } else {
+      crt::SetLastErrorFromErrno(errno, from);
+    }
     return FALSE;
   }
   if (flags & MOVEFILE_WRITE_THROUGH) return OnDisk(to);

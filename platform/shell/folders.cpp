@@ -33,18 +33,44 @@ bool MakeFolders(const std::string& folder) {
   return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The local data folder, made first when `create`; E_FAIL when it cannot be
+// told or made.
+HRESULT FindLocalDataFolder(bool create, std::u16string& wide) {
+  std::string found = LocalDataFolder();
+  while (found.size() > 1 && found.back() == '/') found.pop_back();
+  if (found.empty()) return E_FAIL;
+  if (create && !MakeFolders(found)) return E_FAIL;
+  wide = crt::Utf16FromUtf8(found);
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD flags, LPWSTR path) {
   if (path == nullptr || (folder & 0xFF) != CSIDL_LOCAL_APPDATA || flags > 1) return E_INVALIDARG;
   path[0] = u'\0';
-  std::string found = LocalDataFolder();
-  while (found.size() > 1 && found.back() == '/') found.pop_back();
-  if (found.empty()) return E_FAIL;
-  if ((folder & CSIDL_FLAG_CREATE) != 0 && !MakeFolders(found)) return E_FAIL;
-  const std::u16string wide = crt::Utf16FromUtf8(found);
+  std::u16string wide;
+  if (FAILED(FindLocalDataFolder((folder & CSIDL_FLAG_CREATE) != 0, wide))) return E_FAIL;
   if (wide.size() >= MAX_PATH) return E_FAIL;
   wide.copy(path, wide.size());
   path[wide.size()] = u'\0';
   return S_OK;
+}
+
+HRESULT SHGetKnownFolderPath(const KNOWNFOLDERID& id, DWORD flags, HANDLE, LPWSTR* path) {
+  if (path == nullptr) return E_INVALIDARG;
+  *path = nullptr;
+  if (!(id == FOLDERID_LocalAppData) || (flags & ~KF_FLAG_CREATE) != 0) return E_INVALIDARG;
+  std::u16string wide;
+  if (FAILED(FindLocalDataFolder((flags & KF_FLAG_CREATE) != 0, wide))) return E_FAIL;
+  auto* copy = static_cast<LPWSTR>(std::malloc((wide.size() + 1) * sizeof(WCHAR)));
+  if (copy == nullptr) return E_OUTOFMEMORY;
+  wide.copy(copy, wide.size());
+  copy[wide.size()] = u'\0';
+  *path = copy;
+  return S_OK;
+}
+
+void CoTaskMemFree(LPVOID memory) {
+  std::free(memory);
 }

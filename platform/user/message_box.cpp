@@ -91,11 +91,10 @@ LoopEnd RunBox(HWND box, const BoxSession& s) {
   return end;
 }
 
+// Narrow text in the narrow code page, UTF-8, as every "A" call takes it: a
+// path in the box reads as the file system names it.
 std::u16string Widened(LPCSTR text) {
-  std::u16string wide;
-  if (text == nullptr) return wide;
-  for (const char* c = text; *c != '\0'; ++c) wide.push_back(static_cast<unsigned char>(*c));
-  return wide;
+  return text == nullptr ? std::u16string() : crt::Utf16FromUtf8(text);
 }
 
 }  // namespace

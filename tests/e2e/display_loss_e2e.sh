@@ -4,7 +4,9 @@
 # followed at once by the server's end (a logout). Each time the process must be gone
 # within a second, having ended the ordinary way (status 0), and a result
 # waiting in the name box must be in the table as closing the game window
-# would store it: under the last confirmed name, none here.
+# would store it: under the last confirmed name, none here. Another game
+# holding the table at that moment costs neither time nor the result: it
+# waits beside the table, and the next game to start takes it in.
 #
 # Without a key the paddle stays where it starts and the ball, whose path is
 # fixed, falls past it: three lost balls end the game in about 15 s.
@@ -107,6 +109,31 @@ kill -TERM "$app"
 kill_display
 expect_gone_within_a_second "SIGTERM, then the server's end"
 expect_pending_result "SIGTERM, then the server's end" "$work/logout"
+
+# 5. The server killed in the name box while another game holds the table
+#    (stopped between its read and its write) and never lets go.
+start_xvfb
+start_game "$work/held"
+play_until_the_name_box
+mkdir -p "$work/held/Zarvo/Score"
+exec {holder}> "$work/held/Zarvo/Score/Classifica.txt.lock"
+flock "$holder"
+kill_display
+expect_gone_within_a_second "killed in the name box, the table held"
+exec {holder}>&-
+ls "$work/held/Zarvo/Score/"Classifica.txt.*.*.pending > /dev/null 2>&1 ||
+  { echo "the table held: no result kept aside"; ls -la "$work/held/Zarvo/Score"; fail=1; }
+#    The next game takes it in as it starts.
+start_xvfb
+start_game "$work/held"
+sleep 1
+kill -TERM "$app"
+expect_gone_within_a_second "the next game"
+expect_pending_result "the table held, then the next game" "$work/held"
+if ls "$work/held/Zarvo/Score/"Classifica.txt.*.*.pending > /dev/null 2>&1; then
+  echo "the result kept aside is still there"
+  fail=1
+fi
 
 if [ "$fail" -ne 0 ]; then
   echo "--- program output"; cat "$work/out" "$work/err"

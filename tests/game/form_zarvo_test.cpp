@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "framework/controls/text_box.h"
+#include "framework/scores/score_table.h"
 #include "game/shell/form_zarvo.h"
+#include "platform/crt/faults.h"
 #include "tests/framework/windows/window_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,6 +48,27 @@ class Game : public ::testing::Test {
     RunLoop(nullptr, 50);  // the intro's first frames
     game().OnChar('g');
   }
+  // Plays a game to its end with that score and opens the name box.
+  void LoseTheLastBall(std::int32_t score) {
+    StartGame();
+    FormZarvo& g = game();
+    g.lives = 1;
+    g.score = score;
+    g.paddle->x = 700;  // out of the ball's way
+    g.ball->y = g.ball->maxY;
+    RunLoop(nullptr, 100);
+    ASSERT_EQ(g.gameState, EnteringName);
+    g.nameForm->nameBox->Focus();
+    Drain();
+  }
+  void ConfirmName(const std::u16string& name) {
+    Host().Type(name);
+    Host().KeyDown(VK_RETURN);
+    Host().KeyUp(VK_RETURN);
+    Drain();
+  }
+  std::string TableFile() const { return data_ / "Zarvo/Score/Classifica.txt"; }
+  std::size_t Boxes() const { return Host().MessageBoxes().size(); }
 
   testing_support::TempFolder data_;
   std::filesystem::path previous_;
@@ -165,6 +193,92 @@ TEST_F(Game, TheLastLostBallAsksForANameAndRecordsTheResult) {
     for (int x = 4; x < 400; ++x) black += Shown(x, y) == 0;
   }
   EXPECT_GT(black, 100) << "the line's text";
+}
+
+// A result that cannot be stored is told once, naming the file, and the game
+// goes on; one sent to the null device on purpose is not.
+TEST_F(Game, AResultThatCannotBeStoredIsToldOnceAndTheGameGoesOn) {
+  LoseTheLastBall(1250);
+  const std::size_t before = Boxes();
+  crt::faults::FailWriteNumber(1);  // the disk is full
+  ConfirmName(u"anna");
+  crt::faults::Reset();
+  EXPECT_EQ(game().gameState, GameOver);
+  RunLoop(nullptr, 500);
+  ASSERT_EQ(Boxes(), before + 1);
+  const auto& box = Host().MessageBoxes().back();
+  EXPECT_EQ(box.textUtf8, "Punteggio non salvato.\nImpossibile scrivere il file " +
+                              std::string(data_.path()) + "\\Zarvo\\Score\\Classifica.txt");
+  EXPECT_EQ(box.captionUtf8, "Errore");
+  EXPECT_EQ(box.style, static_cast<unsigned>(MB_TASKMODAL | MB_ICONERROR));
+  EXPECT_FALSE(testing_support::Exists(TableFile()));
+  game().OnChar('x');  // the game goes on: back to the intro
+  EXPECT_EQ(game().gameState, Intro);
+  RunLoop(nullptr, 500);
+  EXPECT_EQ(Boxes(), before + 1);
+}
+
+TEST_F(Game, AResultSentToTheNullDeviceIsNotTold) {
+  const std::string device = testing_support::NullDevice(data_);
+  if (device.empty()) GTEST_SKIP() << "no device node of the test's own";
+  std::filesystem::create_directories(data_ / "Zarvo/Score");
+  std::filesystem::create_symlink(device, TableFile());
+  LoseTheLastBall(1250);
+  const std::size_t before = Boxes();
+  ConfirmName(u"anna");
+  RunLoop(nullptr, 500);
+  EXPECT_EQ(game().gameState, GameOver);
+  EXPECT_EQ(Boxes(), before);
+  EXPECT_EQ(std::filesystem::read_symlink(TableFile()), device);
+  EXPECT_TRUE(std::filesystem::is_character_file(device));
+}
+
+// Another game holds the table and stalls between its read and its write.
+// The game that ends meanwhile neither waits for it nor writes without the
+// lock: its window goes on, and both results are in the table at the end.
+TEST_F(Game, AnotherGameStalledOnTheTableCostsNoWaitAndNoResult) {
+  constexpr int kStallMs = 4000;  // longer than any wait for the lock
+  std::filesystem::create_directories(data_ / "Zarvo/Score");
+  testing_support::WriteBytes(TableFile(), "00000300 A\r\n");
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    crt::faults::StallNextWrite(kStallMs);
+    VexaUtility::ScoreTable table("Zarvo");
+    _exit(table.AddScore(900, "OTHER") ? 0 : 1);
+  }
+  // Until the other game holds the table.
+  const std::string lock = TableFile() + ".lock";
+  bool held = false;
+  for (int i = 0; i < 400 && !held; ++i) {
+    const int fd = open(lock.c_str(), O_RDONLY);
+    held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) close(fd);
+    if (!held) usleep(5000);
+  }
+  ASSERT_TRUE(held);
+
+  LoseTheLastBall(1250);
+  const auto start = std::chrono::steady_clock::now();
+  ConfirmName(u"anna");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_EQ(game().gameState, GameOver);
+  // The window goes on while the other game still holds the table: back to
+  // the intro, whose lines show the result already, and its first tick.
+  game().OnChar('x');
+  ASSERT_EQ(game().gameState, Intro);
+  EXPECT_EQ(game().highScores,
+            (std::vector<std::string>{"00001250 ANNA         Level 1", "00000300 A"}));
+  RunLoop(nullptr, 600);
+  EXPECT_EQ(Shown(700, 10), 0x00FFFFFFu);
+  EXPECT_EQ(waitpid(other, nullptr, WNOHANG), 0) << "the other game let go too early";
+
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(testing_support::ReadBytes(TableFile()),
+            "00001250 ANNA         Level 1\r\n00000900 OTHER\r\n00000300 A\r\n");
+  EXPECT_EQ(Boxes(), 0u);
 }
 
 // Alt+F and Esc during play leave the menu bar lit, holding the keyboard;

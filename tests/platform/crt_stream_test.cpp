@@ -198,7 +198,7 @@ TEST(Stream, AnInjectedWriteFailureShowsAsAFullDisk) {
   EXPECT_EQ(ReadBytes(path), "one\r\n");
 }
 
-TEST(Paths, BackslashesAndHighBytesReachTheSystemAsItNamesFiles) {
+TEST(Paths, BackslashesAndAnyLettersReachTheSystemAsItNamesFiles) {
   TempFolder folder;
   const std::string windowsStyle = folder.path() + "\\sub\\";
   EXPECT_NE(crt::_access((windowsStyle).c_str(), 0), 0);
@@ -210,14 +210,17 @@ TEST(Paths, BackslashesAndHighBytesReachTheSystemAsItNamesFiles) {
   EXPECT_EQ(crt::_mkdir((folder.path() + "\\no\\deeper").c_str()), -1);
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 
-  // The byte 0xE8 is the character U+00E8, which the system spells in UTF-8.
-  crt::FILE* f = crt::fopen((windowsStyle + "caff\xE8.txt").c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  crt::fputs("x", f);
-  crt::fclose(f);
-  EXPECT_TRUE(Exists(folder / "sub/caff\xC3\xA8.txt"));
-  EXPECT_EQ(crt::_access((windowsStyle + "caff\xE8.txt").c_str(), 4), 0);
-  EXPECT_EQ(crt::_access((windowsStyle + "caff\xE8.txt").c_str(), 1), -1);  // no such mode
+  // Narrow paths are in the narrow code page, UTF-8, as the system's names
+  // are: letters within Latin-1 and beyond it reach the system unchanged.
+  for (const char* name : {"caff\xC3\xA8.txt", "\xE7\x94\xA8\xE6\x88\xB7.txt"}) {
+    crt::FILE* f = crt::fopen((windowsStyle + name).c_str(), "wb");
+    ASSERT_NE(f, nullptr) << name;
+    crt::fputs("x", f);
+    crt::fclose(f);
+    EXPECT_TRUE(Exists(folder / ("sub/" + std::string(name)))) << name;
+    EXPECT_EQ(crt::_access((windowsStyle + name).c_str(), 4), 0) << name;
+    EXPECT_EQ(crt::_access((windowsStyle + name).c_str(), 1), -1) << name;  // no such mode
+  }
 }
 
 TEST(Paths, RenameNeverReplacesAndRemoveDeletes) {

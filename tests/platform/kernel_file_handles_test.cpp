@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/api/kernel.h"
 #include "platform/crt/faults.h"
@@ -217,6 +221,117 @@ TEST(WriteThrough, AStorageThatRefusesFailsTheMoveAsAFullDisk) {
                            nullptr));
   EXPECT_EQ(host.keepFilesAsked, 3);
   host.SetKeepFilesRefused(false);
+}
+
+// A handle tells what its file is: the null device is a character device,
+// as a pipe is a pipe, whatever link leads there.
+TEST(FileType, TellsFilesDevicesAndPipes) {
+  TempFolder folder;
+  WriteBytes(folder / "plain", "x");
+  fs::create_symlink("/dev/null", folder / "off");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    DWORD type;
+  } cases[] = {{folder / "plain", FILE_TYPE_DISK},
+               {folder.path(), FILE_TYPE_DISK},
+               {folder / "off", FILE_TYPE_CHAR},
+               {"/dev/null", FILE_TYPE_CHAR},
+               {folder / "pipe", FILE_TYPE_PIPE}};
+  for (const auto& c : cases) {
+    HANDLE file = CreateFileA(c.name.c_str(), 0, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << c.name;
+    EXPECT_EQ(GetFileType(file), c.type) << c.name;
+    CloseHandle(file);
+  }
+  EXPECT_EQ(GetFileType(nullptr), FILE_TYPE_UNKNOWN);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST(FindFiles, ListsTheNamesThatMatchThePatternOnce) {
+  TempFolder folder;
+  for (const char* name : {"t.txt.1.tmp", "t.txt.22.tmp", "t.txt.tmp", "t.txtX1.tmp", "u.txt.1.tmp",
+                           "t.txt.[1].tmp"}) {
+    WriteBytes(folder / name, "x");
+  }
+  fs::create_directories(folder / "t.txt.dir.tmp");
+  WIN32_FIND_DATAA found{};
+  std::vector<std::string> names;
+  HANDLE search = FindFirstFileA((folder.path() + "\\t.txt.*.tmp").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    names.push_back(found.cFileName);
+    if (names.back() == "t.txt.dir.tmp") {
+      EXPECT_EQ(found.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
+    }
+  } while (FindNextFileA(search, &found));
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+  EXPECT_TRUE(FindClose(search));
+  EXPECT_FALSE(FindClose(search));  // a closed search is refused
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"t.txt.1.tmp", "t.txt.22.tmp", "t.txt.[1].tmp",
+                                             "t.txt.dir.tmp"}));
+
+  EXPECT_EQ(FindFirstFileA((folder / "none.*").c_str(), &found), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(FindFirstFileA((folder / "missing/*").c_str(), &found), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+// A process that has ended cannot be opened; a running one can, until its
+// handle is closed.
+TEST(Processes, OnlyARunningProcessOpens) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  EXPECT_EQ(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(ended)),
+            nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+
+  HANDLE self = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId());
+  ASSERT_NE(self, nullptr);
+  EXPECT_TRUE(CloseHandle(self));
+  HANDLE first = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, 1);  // another user's
+  EXPECT_NE(first, nullptr);
+  if (first != nullptr) CloseHandle(first);
+}
+
+TEST(CodePage, IsUtf8AndCarriesEveryCharacter) {
+  EXPECT_EQ(GetACP(), CP_UTF8);
+  const std::u16string wide = u"/home/\u7528\u6237/Donn\u00E9es/\U0001F600";
+  const std::string narrow =
+      "/home/\xE7\x94\xA8\xE6\x88\xB7/Donn\xC3\xA9"
+      "es/\xF0\x9F\x98\x80";
+  for (const UINT page : {CP_ACP, CP_UTF8}) {
+    const int size = WideCharToMultiByte(page, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    ASSERT_EQ(size, static_cast<int>(narrow.size() + 1));
+    std::string out(static_cast<std::size_t>(size), '?');
+    EXPECT_EQ(WideCharToMultiByte(page, 0, wide.c_str(), -1, out.data(), size, nullptr, nullptr),
+              size);
+    EXPECT_EQ(out, narrow + '\0');
+  }
+  char small[4];
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, small, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"abc", 2, small, 4, nullptr, nullptr), 2);
+  EXPECT_EQ(WideCharToMultiByte(1252, 0, u"abc", 2, small, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+// Without MOVEFILE_REPLACE_EXISTING a name that is taken stays as it is.
+TEST(MoveFile, TakesNoNameThatIsTaken) {
+  TempFolder folder;
+  WriteBytes(folder / "a", "A");
+  WriteBytes(folder / "b", "B");
+  EXPECT_FALSE(MoveFileExA((folder / "a").c_str(), (folder / "b").c_str(), 0));
+  EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(ReadBytes(folder / "b"), "B");
+  EXPECT_TRUE(MoveFileExA((folder / "a").c_str(), (folder / "c").c_str(), 0));
+  EXPECT_EQ(ReadBytes(folder / "c"), "A");
+  EXPECT_TRUE(
+      MoveFileExA((folder / "c").c_str(), (folder / "b").c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(ReadBytes(folder / "b"), "A");
 }
 
 }  // namespace

@@ -91,6 +91,34 @@ TEST(LocalAppData, IsMadeWithItsParentsWhenAskedTo) {
   EXPECT_EQ(testing_support::ReadBytes(folder / "plain"), "x");
 }
 
+// By its identifier the same folder comes whole, of any length, in memory
+// the caller frees; asked to, it is made first.
+TEST(KnownFolder, IsTheLocalDataFolderOfAnyLength) {
+  testing_support::TempFolder folder;
+  const std::string deep =
+      folder.path() + "/" + std::string(150, 'd') + "/\xE6\x95\xB0" + std::string(150, 'e');
+  setenv("XDG_DATA_HOME", deep.c_str(), 1);
+  LPWSTR path = nullptr;
+  ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path), S_OK);
+  ASSERT_NE(path, nullptr);
+  const std::u16string told = path;
+  CoTaskMemFree(path);
+  EXPECT_GT(told.size(), std::size_t{MAX_PATH});
+  EXPECT_EQ(told.substr(told.size() - 151), u"\u6570" + std::u16string(150, u'e'));
+  EXPECT_FALSE(testing_support::Exists(deep));
+  ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &path), S_OK);
+  CoTaskMemFree(path);
+  EXPECT_TRUE(testing_support::Exists(deep));
+
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  path = reinterpret_cast<LPWSTR>(1);
+  EXPECT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path), E_FAIL);
+  EXPECT_EQ(path, nullptr);
+  const KNOWNFOLDERID other = {0x1, 0x2, 0x3, {4, 5, 6, 7, 8, 9, 10, 11}};
+  EXPECT_EQ(SHGetKnownFolderPath(other, 0, nullptr, &path), E_INVALIDARG);
+}
+
 TEST(ShellExecute, OpenHandsTheTargetToTheDesktopUnchanged) {
   auto& host = host::headless::Instance();
   const std::u16string target = u"https://example.invalid/a b?c=\"d\";$(x)";

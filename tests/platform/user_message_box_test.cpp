@@ -209,11 +209,11 @@ TEST(MessageBox, TheBoxGrowsWithTheLinesOfItsText) {
   Host().onMessageBox = MeasureAndAnswer;
   MessageBoxA(nullptr, "uno", "Zarvo", MB_OK);
   MessageBoxA(nullptr, "uno\ndue\ntre", "Zarvo", MB_OK);
-  MessageBoxA(nullptr, "\xe8 pronto", nullptr, MB_OK);  // one byte, one character
+  MessageBoxA(nullptr, "\xc3\xa8 pronto \xe7\x94\xa8", nullptr, MB_OK);  // the narrow code page
   Host().onMessageBox = nullptr;
   ASSERT_EQ(clientHeights.size(), 3u);
   EXPECT_GT(clientHeights[1], clientHeights[0] + 15);
-  EXPECT_EQ(Host().MessageBoxes().back().textUtf8, "\xc3\xa8 pronto");
+  EXPECT_EQ(Host().MessageBoxes().back().textUtf8, "\xc3\xa8 pronto \xe7\x94\xa8");
   EXPECT_EQ(Host().MessageBoxes().back().captionUtf8, "Error");
 }
 

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -30,6 +33,12 @@ std::string ReadBytes(const std::string& path) {
 
 bool Exists(const std::string& path) {
   return std::filesystem::exists(path);
+}
+
+std::string NullDevice(const TempFolder& folder) {
+  const std::string node = folder / "null";
+  if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) return node;
+  return ::geteuid() == 0 ? std::string() : "/dev/null";
 }
 
 }  // namespace testing_support

@@ -26,4 +26,11 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 
+// A null device for a test to point a file at: a node of its own in the
+// folder where the process may make one (as root), so that code that would
+// replace the device replaces that copy and never the system's; else the
+// system's /dev/null, which such a process cannot replace. Empty for a
+// privileged process that cannot make one: the test is then skipped.
+std::string NullDevice(const TempFolder& folder);
+
 }  // namespace testing_support

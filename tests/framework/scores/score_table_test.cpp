@@ -367,33 +367,41 @@ int HoldTableLock(const std::string& scoreFolder) {
   return fd;
 }
 
-// Another writer holds the table while it rewrites it; the result added
-// meanwhile waits for it, reads what it wrote and keeps both lines.
-TEST_F(ScoreTableOnDisk, AResultWaitsForAnotherWriterAndKeepsItsLine) {
-  Store("00000300 A\r\n");
-  const int held = HoldTableLock(ScoreFolder());
-  std::thread other([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    WriteBytes(File(), "00000500 OTHER\r\n00000300 A\r\n");
-    close(held);
-  });
-  ScoreTable table("Zarvo");
-  EXPECT_TRUE(table.AddScore(700, "ANNA"));
-  other.join();
-  EXPECT_EQ(ReadBytes(File()), "00000700 ANNA\r\n00000500 OTHER\r\n00000300 A\r\n");
-}
-
-// A holder that never lets go (a process stopped half-way) delays the
-// result by a few seconds, never forever, and the result is kept.
-TEST_F(ScoreTableOnDisk, ALockNeverReleasedIsWaitedForOnlyAFewSeconds) {
+// Another game holds the table while it rewrites it (or has stopped half-way
+// and never lets go). The result added meanwhile costs no waiting: it is
+// kept aside, shown among the lines, never written over the holder's table,
+// and taken in by the next holder of the table.
+TEST_F(ScoreTableOnDisk, AResultArrivingWhileAnotherGameHoldsTheTableIsKeptAsideAndTakenIn) {
   Store("00000300 A\r\n");
   const int held = HoldTableLock(ScoreFolder());
   const auto start = std::chrono::steady_clock::now();
   ScoreTable table("Zarvo");
   EXPECT_TRUE(table.AddScore(700, "ANNA"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_EQ(ReadBytes(File()), "00000700 ANNA\r\n00000300 A\r\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(ReadBytes(File()), "00000300 A\r\n");
+  EXPECT_EQ(table.LoadScores(), (Lines{"00000700 ANNA", "00000300 A"}));
+  EXPECT_EQ(ReadBytes(File()), "00000300 A\r\n");  // still held: not written
+
+  // The holder's own rewrite, from what it read before the result came.
+  WriteBytes(File(), "00000500 OTHER\r\n00000300 A\r\n");
   close(held);
+  EXPECT_EQ(ScoreTable("Zarvo").LoadScores(),
+            (Lines{"00000700 ANNA", "00000500 OTHER", "00000300 A"}));
+  EXPECT_EQ(ReadBytes(File()), "00000700 ANNA\r\n00000500 OTHER\r\n00000300 A\r\n");
+  ExpectOnlyTheTable();
+}
+
+// The next game's own result takes the waiting ones in with it.
+TEST_F(ScoreTableOnDisk, TheNextResultTakesTheWaitingOnesIn) {
+  fs::create_directories(ScoreFolder());
+  const int held = HoldTableLock(ScoreFolder());
+  EXPECT_TRUE(ScoreTable("Zarvo").AddScore(700, "ANNA"));
+  EXPECT_TRUE(ScoreTable("Zarvo").AddScore(800, "ZOE"));
+  EXPECT_FALSE(Exists(File()));
+  close(held);
+  EXPECT_TRUE(ScoreTable("Zarvo").AddScore(100, "MARA"));
+  EXPECT_EQ(ReadBytes(File()), "00000800 ZOE\r\n00000700 ANNA\r\n00000100 MARA\r\n");
+  ExpectOnlyTheTable();
 }
 
 // Two real processes end their games at the same moment, again and again:
@@ -429,6 +437,8 @@ TEST_F(ScoreTableOnDisk, TwoProcessesAddingAtOnceKeepEveryResult) {
       ASSERT_EQ(waitpid(writer, &status, 0), writer);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
     }
+    // A result set aside just as the other let go waits for the next game.
+    ScoreTable("Zarvo").LoadScores();
     Lines expected;
     for (int i = kEach - 1; i >= 0; --i) expected.push_back(Line(2000 + i, "ZOE"));
     for (int i = kEach - 1; i >= 0; --i) expected.push_back(Line(1000 + i, "ANNA"));
@@ -469,10 +479,10 @@ TEST_F(ScoreTableOnDisk, AFailedWriteKeepsTheStoredTableWhole) {
     Store(stored);
     failure.arm();
     ScoreTable table("Zarvo");
-    // Nobody is told of a failed write: the game goes on.
-    EXPECT_TRUE(table.AddScore(99999, "ZOE          Level 8")) << failure.name;
+    // The result is not kept, and the caller hears of it.
+    EXPECT_FALSE(table.AddScore(99999, "ZOE          Level 8")) << failure.name;
     crt::faults::Reset();
-    EXPECT_FALSE(table.failed) << failure.name;
+    EXPECT_TRUE(table.failed) << failure.name;
     EXPECT_EQ(ReadBytes(File()), stored) << failure.name;
     ExpectOnlyTheTable(failure.name);
 
@@ -481,6 +491,119 @@ TEST_F(ScoreTableOnDisk, AFailedWriteKeepsTheStoredTableWhole) {
     expected.insert(expected.begin(), "00099999 ZOE          Level 8");
     expected.pop_back();
     EXPECT_EQ(ReadBytes(File()), Joined(expected)) << failure.name;
+  }
+}
+
+// A result that can be kept neither in the table nor beside it is reported;
+// nothing half-written is left.
+TEST_F(ScoreTableOnDisk, AResultThatCannotBeSetAsideIsReported) {
+  Store("00000300 A\r\n");
+  const int held = HoldTableLock(ScoreFolder());
+  crt::faults::FailWriteNumber(1);
+  ScoreTable table("Zarvo");
+  EXPECT_FALSE(table.AddScore(700, "ANNA"));
+  crt::faults::Reset();
+  EXPECT_TRUE(table.failed);
+  ExpectOnlyTheTable();
+  EXPECT_FALSE(table.SaveScores({"00000900 X"}));  // never written without the lock
+  close(held);
+  EXPECT_EQ(ReadBytes(File()), "00000300 A\r\n");
+}
+
+// A writer killed half-way leaves its temporary file; the next writer
+// removes it once its writer is gone, and only files of exactly that name.
+TEST_F(ScoreTableOnDisk, TemporaryFilesOfEndedWritersAreRemoved) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended);
+  const std::string alive = std::to_string(getppid());
+  const struct {
+    std::string name;
+    bool kept;
+  } files[] = {
+      {"Classifica.txt." + gone + ".3.tmp", false},
+      {"Classifica.txt." + alive + ".3.tmp", true},  // may still be writing
+      {"Classifica.txt." + gone + ".tmp", true},
+      {"Classifica.txt." + gone + ".x3.tmp", true},
+      {"Classifica.txt." + gone + ".3.tmp.bak", true},
+      {"Other.txt." + gone + ".3.tmp", true},
+  };
+  Store("00000300 A\r\n");
+  for (const auto& f : files) WriteBytes(ScoreFolder() + "/" + f.name, "00099999 X\r\n");
+  EXPECT_TRUE(ScoreTable("Zarvo").AddScore(700, "ANNA"));
+  for (const auto& f : files) EXPECT_EQ(Exists(ScoreFolder() + "/" + f.name), f.kept) << f.name;
+  EXPECT_EQ(ReadBytes(File()), "00000700 ANNA\r\n00000300 A\r\n");
+}
+
+// A table linked to the null device is how a player turns results off: the
+// link and the device stay as they are, and that is no failure.
+TEST_F(ScoreTableOnDisk, ATableLinkedToTheNullDeviceKeepsNothingAndIsNoFailure) {
+  const std::string device = testing_support::NullDevice(data);
+  if (device.empty()) GTEST_SKIP() << "no device node of the test's own";
+  fs::create_directories(ScoreFolder());
+  fs::create_symlink(device, File());
+  ScoreTable table("Zarvo");
+  EXPECT_TRUE(table.AddScore(700, "ANNA"));
+  EXPECT_FALSE(table.failed);
+  EXPECT_TRUE(table.LoadScores().empty());
+  EXPECT_EQ(fs::read_symlink(File()), device);
+  EXPECT_TRUE(fs::is_character_file(device));
+  ExpectOnlyTheTable();
+}
+
+// Whatever folder the desktop names, with letters beyond Latin-1 or longer
+// than the system's old path limit, the table is made and read there.
+TEST(ScoreTableInAnyDataFolder, IsKeptWhereTheDesktopSays) {
+  const std::string russianChinese =
+      "\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5/\xE6\x95\xB0\xE6\x8D\xAE";
+  const std::string user = "\xE7\x94\xA8\xE6\x88\xB7";
+  const struct {
+    const char* name;
+    std::string dataHome;  // under the test's folder; empty: unset
+    std::string home;      // likewise
+    std::size_t length;    // of the whole data folder, when it matters
+  } cases[] = {
+      {"DataHomeBeyondLatin1", "h/" + russianChinese, "h", 0},
+      {"HomeBeyondLatin1", "", "home/" + user, 0},
+      {"Latin1DataHome",
+       "h/Donn\xC3\xA9"
+       "es",
+       "h", 0},
+      {"DataHomeLongerThanMaxPath", "", "h", 264},
+  };
+  const fs::path before = fs::current_path();
+  for (const auto& c : cases) {
+    TempFolder folder;
+    fs::current_path(folder.path());
+    fs::create_directories(folder / c.home);
+    setenv("HOME", (folder / c.home).c_str(), 1);
+    std::string data = folder / (c.home + "/.local/share");
+    if (c.length != 0) {
+      // Absolute, of exactly that length, in names the system takes.
+      const std::string base = folder.path();
+      data = base + "/" + std::string(c.length - base.size() - 2 - 100, 'd') + "/" +
+             std::string(100, 'e');
+      ASSERT_EQ(data.size(), c.length);
+    } else if (!c.dataHome.empty()) {
+      data = folder / c.dataHome;
+    }
+    if (c.dataHome.empty() && c.length == 0) {
+      unsetenv("XDG_DATA_HOME");
+    } else {
+      setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
+
+    EXPECT_TRUE(ScoreTable("Zarvo").AddScore(1250, "MARA")) << c.name;
+    EXPECT_TRUE(ScoreTable("Zarvo").AddScore(700, "ANNA")) << c.name;
+    EXPECT_EQ(ReadBytes(data + "/Zarvo/Score/Classifica.txt"), "00001250 MARA\r\n00000700 ANNA\r\n")
+        << c.name;
+    ScoreTable table("Zarvo");
+    EXPECT_EQ(table.LoadScores(), (Lines{"00001250 MARA", "00000700 ANNA"})) << c.name;
+    EXPECT_FALSE(table.failed) << c.name;
+    EXPECT_FALSE(Exists(folder / "Zarvo")) << c.name;  // not the working folder's
+    fs::current_path(before);
   }
 }
 

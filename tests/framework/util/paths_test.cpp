@@ -40,9 +40,15 @@ TEST(EnsureFolder, MakesOneLevelOnly) {
   EXPECT_TRUE(EnsureFolder(folder.path() + "\\plain"));  // a file of that name exists
 }
 
-TEST(LocalAppDataFolder, IsTheDesktopsDataFolderAsNarrowText) {
-  setenv("XDG_DATA_HOME", "/data/caff\xC3\xA8", 1);
-  EXPECT_EQ(LocalAppDataFolder(), "/data/caff\xE8");
+// In the narrow code page the file calls take (UTF-8), whole, whatever its
+// letters and however long.
+TEST(LocalAppDataFolder, IsTheDesktopsDataFolderInTheNarrowCodePage) {
+  for (const std::string& folder :
+       {std::string("/data/caff\xC3\xA8"),
+        std::string("/home/\xE7\x94\xA8\xE6\x88\xB7/.local/share"), "/" + std::string(300, 'd')}) {
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    EXPECT_EQ(LocalAppDataFolder(), folder);
+  }
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
   EXPECT_EQ(LocalAppDataFolder(), "");
