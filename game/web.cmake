@@ -29,8 +29,10 @@ list(APPEND packed_files ${asset_files})
 # String literals must sit above 64 KiB: the resource calls take any name
 # below that for a number.
 # The program suspends where it waits: for the next event, in Sleep, for a
-# lock held by another tab, and while the browser's storage is written.
-set(async_imports "zarvo_page_wait,zarvo_page_lock_file,zarvo_page_keep_files,emscripten_sleep")
+# lock held by another tab, and while the browser's storage is written
+# (a write-through move, and letting a lock go).
+set(async_imports
+    "zarvo_page_wait,zarvo_page_lock_file,zarvo_page_unlock_file,zarvo_page_keep_files,emscripten_sleep")
 target_link_options(zarvo PRIVATE
   "SHELL:${packed}"
   -sGLOBAL_BASE=65536

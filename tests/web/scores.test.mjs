@@ -115,8 +115,26 @@ test('two tabs whose games end at once both keep their result', async () => {
     for (const [i, page] of tabs.entries()) await page.keyboard.type(['Uno', 'Due'][i], { delay: 20 });
     await Promise.all(tabs.map((page) => page.keyboard.press('Enter')));
 
-    const stored = await storedTable(tabs[0], (table) => line('Uno').test(table) && line('Due').test(table));
+    // The tab that finds the table taken sets its result aside beside it,
+    // in storage, and neither tab's write takes the other's away.
+    const both = (text) => line('Uno').test(text) && line('Due').test(text);
+    let last = null;
+    await eventually(
+      async () => {
+        last = await readStoredScores(tabs[0]);
+        return both((last.table ?? '') + last.pending);
+      },
+      10_000,
+      'both results in storage',
+    ).catch((error) => {
+      throw new Error(`${error.message}; it holds ${JSON.stringify(last)}`);
+    });
+    // A key after the game over brings the intro back, which takes the
+    // result set aside into the table.
+    await tabs[0].keyboard.press('x');
+    const stored = await storedTable(tabs[0], both);
     assert.equal(stored.table.split('\r\n').filter(Boolean).length, 2);
+    assert.equal(stored.pending, '', 'nothing waits beside the table');
     assert.deepEqual(stored.files.filter((f) => f.endsWith('.tmp')), [], 'no temporary file stays');
     assert.deepEqual(browser.errors, []);
   } finally {

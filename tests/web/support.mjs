@@ -210,7 +210,7 @@ export async function readStoredScores(page) {
         request.onsuccess = () => resolve(request.result);
         request.onerror = () => reject(request.error);
       });
-    const found = { table: null, files: [] };
+    const found = { table: null, files: [], pending: '' };
     for (const { name } of await indexedDB.databases()) {
       const db = await open(name);
       for (const storeName of db.objectStoreNames) {
@@ -222,9 +222,9 @@ export async function readStoredScores(page) {
           const contents = entry?.contents;
           if (contents === undefined || contents === null) continue;  // a folder
           found.files.push(key);
-          if (key.endsWith('/Zarvo/Score/Classifica.txt')) {
-            found.table = Array.from(new Uint8Array(contents), (c) => String.fromCharCode(c)).join('');
-          }
+          const text = Array.from(new Uint8Array(contents), (c) => String.fromCharCode(c)).join('');
+          if (key.endsWith('/Zarvo/Score/Classifica.txt')) found.table = text;
+          if (key.endsWith('.pending')) found.pending += text;
         }
       }
       db.close();

@@ -111,31 +111,86 @@ mergeInto(LibraryManager.library, {
         });
       });
     },
-    // The browser's storage as the files in memory see it: files that
-    // changed there are read again and new folders come in, and nothing
-    // made here since (a folder, a lock file) is taken away.
+    // What this tab last saw in the browser's storage (path: time), read
+    // when the program started (pre.js) and after each read or write since.
+    // Other tabs write the same storage between, so a read or a write
+    // changes only what changed on its own side since then: a file another
+    // tab stored is never taken away by a tab that has not seen it, and a
+    // file another tab removed goes from memory too.
+    seen: function() {
+      return Module['zarvoStorageSeen'] || {};
+    },
+    remember: function(entries) {
+      var seen = {};
+      Object.keys(entries).forEach(function(path) {
+        seen[path] = entries[path]['timestamp'].getTime();
+      });
+      Module['zarvoStorageSeen'] = seen;
+    },
+    same: function(entry, time) {
+      return time !== undefined && entry['timestamp'].getTime() === time;
+    },
+    // The storage's changes since it was last seen, taken into memory;
+    // what was made in memory since (a folder, a lock file, a write under
+    // way) stays.
     readStorage: function(callback) {
       ZarvoHost.sets(function(error, local, remote) {
         if (error) return callback(error);
-        var kept = {type: local.type, entries: {}};
+        var seen = ZarvoHost.seen();
+        var source = {type: remote.type, db: remote.db, entries: {}};
         Object.keys(local.entries).forEach(function(path) {
-          if (remote.entries[path]) kept.entries[path] = local.entries[path];
+          var removedThere = !remote.entries[path] && seen[path] !== undefined;
+          if (!removedThere) source.entries[path] = local.entries[path];
         });
-        ZarvoHost.reconcile(remote, kept, callback);
+        Object.keys(remote.entries).forEach(function(path) {
+          source.entries[path] = remote.entries[path];
+        });
+        var target = local;
+        ZarvoHost.reconcile(source, target, function(error) {
+          if (!error) ZarvoHost.remember(remote.entries);
+          callback(error);
+        });
       });
     },
     // The files in memory made what the storage holds, nothing else.
     restoreStorage: function(callback) {
       ZarvoHost.sets(function(error, local, remote) {
         if (error) return callback(error);
-        ZarvoHost.reconcile(remote, local, callback);
+        ZarvoHost.reconcile(remote, local, function(error) {
+          if (!error) ZarvoHost.remember(remote.entries);
+          callback(error);
+        });
       });
     },
-    // The files in memory written to the storage, as they are.
+    // What changed in memory since the storage was last seen, written to
+    // it: files made or rewritten here stored, files removed here removed
+    // there; what another tab stored meanwhile stays as it is.
     writeStorage: function(callback) {
       ZarvoHost.sets(function(error, local, remote) {
         if (error) return callback(error);
-        ZarvoHost.reconcile(local, remote, callback);
+        var seen = ZarvoHost.seen();
+        var target = {type: remote.type, db: remote.db, entries: {}};
+        var source = {type: local.type, entries: {}};
+        Object.keys(remote.entries).forEach(function(path) {
+          var removedHere = !local.entries[path] && seen[path] !== undefined;
+          if (removedHere) target.entries[path] = remote.entries[path];
+          else source.entries[path] = target.entries[path] = remote.entries[path];
+        });
+        Object.keys(local.entries).forEach(function(path) {
+          if (!ZarvoHost.same(local.entries[path], seen[path])) {
+            source.entries[path] = local.entries[path];
+            if (!target.entries[path] && remote.entries[path]) target.entries[path] = remote.entries[path];
+          }
+        });
+        ZarvoHost.reconcile(source, target, function(error) {
+          if (error) return callback(error);
+          var now = {};
+          Object.keys(source.entries).forEach(function(path) {
+            now[path] = source.entries[path];
+          });
+          ZarvoHost.remember(now);
+          callback(null);
+        });
       });
     },
 
@@ -369,9 +424,17 @@ mergeInto(LibraryManager.library, {
       });
     });
   },
+  // What the holder changed besides its write-through moves (a file it
+  // took in and removed, say) reaches the storage before another tab may
+  // take the lock.
   zarvo_page_unlock_file__deps: ['$ZarvoHost'],
   zarvo_page_unlock_file: function(descriptor) {
-    return ZarvoHost.letGo(descriptor) ? 0 : -1;
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (!ZarvoHost.held[descriptor]) return wakeUp(-1);
+      ZarvoHost.writeStorage(function() {
+        wakeUp(ZarvoHost.letGo(descriptor) ? 0 : -1);
+      });
+    });
   },
   // A file's own sync writes nothing to the browser's storage: a finished
   // write is stored as a whole when it takes its name (KeepFiles), so that
