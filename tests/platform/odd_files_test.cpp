@@ -18,12 +18,14 @@
 #include "platform/api/user.h"
 #include "platform/host/headless/headless.h"
 #include "tests/support/device_node.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/wave_samples.h"
 
 namespace {
 
+using testing_support::MakeSocketAt;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WithinSeconds;
@@ -32,17 +34,6 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kSeconds = 10;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-void MakeSocketAt(const std::string& path) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof address.sun_path);
-  path.copy(address.sun_path, path.size());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  close(fd);
-}
 
 // One odd name, made at `path` in a folder of the test's own ("dev/" beside
 // it holds what a link leads to), and the type a handle on it reports.

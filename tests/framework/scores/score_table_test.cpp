@@ -18,6 +18,7 @@
 #include "platform/api/kernel.h"
 #include "platform/crt/faults.h"
 #include "tests/support/device_node.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watchdog.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using namespace VexaUtility;
 using testing_support::Exists;
+using testing_support::MakeSocketAt;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -220,19 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"00000200 AN", "00000100 B"}},
         ReadCase{"AnEmptyFile", "", {}}),
     [](const auto& info) { return info.param.name; });
-
-// A Unix socket bound to the file's name: the name exists, but opening it
-// for reading is refused, for root too; renaming a new file over it works.
-void MakeSocketAt(const std::string& path) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof address.sun_path);
-  path.copy(address.sun_path, path.size());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  close(fd);
-}
 
 // A table that is there but cannot be opened (a socket in its place, a
 // folder of that name) reads as empty, and is never replaced by the new
